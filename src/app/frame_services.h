@@ -1,0 +1,17 @@
+// What the frame cycle and the scenes ask of the layers below them each frame:
+// input, fades, the frame-rate text and presentation.
+#pragma once
+
+// Reads player 1's input for this frame (fixed or configured mapping).
+void FrameReadInput();
+// DirectDraw rules only: restores lost surfaces; false when that fails.
+bool FrameCheckSurfaces();
+// Draws "FPS%2d(%2d)" in the form "ShowFps" asks for.
+void FrameDrawFps(int showFps, int framesPerSecond, int averageMs);
+// Shows the back buffer.
+void FramePresent();
+// Menu scenes, every frame: key repeat on the directions and one-shot buttons.
+void SceneInputPrologue(int oneShotMask);
+// One step of the screen fade; true when it has finished.
+bool SceneFadeIn();
+bool SceneFadeOut();

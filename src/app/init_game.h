@@ -1,0 +1,15 @@
+// Start-up and shut-down of the game side: project data, settings, drawing,
+// sound, fonts, input, and the first scene.
+#pragma once
+
+#include <string>
+
+struct cStartOptions {
+    std::string commandLineStage;  // the original command line: replaces "FreeStage"
+    std::string freeStage;         // --free: answers the stage file dialog
+    std::string replay;            // --replay: answers the replay file dialog
+    std::string soundfont;
+};
+
+bool InitGame(const cStartOptions& options);
+void UnInitGame();

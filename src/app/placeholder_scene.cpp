@@ -1,0 +1,5 @@
+#include "app/placeholder_scene.h"
+
+cPlaceholderScene::cPlaceholderScene(int sceneNumber) : cScene(sceneNumber) {
+    SetSteps({[] {}});
+}
