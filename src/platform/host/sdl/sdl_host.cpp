@@ -42,6 +42,16 @@ public:
             return false;
         }
         videoUp_ = true;
+        // Without a display SDL falls back to drivers that show nothing; a
+        // window nobody can see is worse than a clear refusal.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (driver && (!asked || !*asked) &&
+            (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+             SDL_strcmp(driver, "evdev") == 0)) {
+            error = "no display found (no X server or Wayland compositor); run with --headless";
+            return false;
+        }
         wakeEvent_ = SDL_RegisterEvents(1);
 
         int w = options_.windowWidth, h = options_.windowHeight;
