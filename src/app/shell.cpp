@@ -303,6 +303,7 @@ int RunApplication(int argc, const char* const* argv) {
     TraceLog("ReleaseMutex後");
     SetMessageBoxHandler(nullptr);
     SetCloseRequestHandler(nullptr);
+    ClearRequestServerThread();
     g_pRuntime = nullptr;
     host::Install(nullptr);
     return status;

@@ -29,7 +29,7 @@ int RunHandler(eRequest kind, long wParam, long lParam) {
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         auto it = g_handlers.find(kind);
-        if (it == g_handlers.end()) return 0;
+        if (it == g_handlers.end() || !it->second) return 0;
         handler = it->second;
     }
     return handler(wParam, lParam);
@@ -45,6 +45,11 @@ void SetRequestHandler(eRequest kind, RequestHandler handler) {
 void SetRequestServerThread() {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_server = std::this_thread::get_id();
+}
+
+void ClearRequestServerThread() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_server = std::thread::id();
 }
 
 bool IsRequestServerThread() {

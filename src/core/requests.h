@@ -35,6 +35,8 @@ int RunOnMainThread(const std::function<int()>& work, bool evenWhenClosing = fal
 void ServeRequests();
 // Marks the calling thread as the one that answers requests.
 void SetRequestServerThread();
+// No thread answers any more: requests give 0 at once.
+void ClearRequestServerThread();
 bool IsRequestServerThread();
 // From now on requests are refused, and waiting ones are answered with 0.
 void RefuseRequests(bool refuse);

@@ -113,7 +113,30 @@ bool IsValidUtf8(std::string_view text) {
 
 std::string ToUtf8Lenient(std::string_view text) {
     if (IsValidUtf8(text)) return std::string(text);
-    return SjisToUtf8(text);
+    // A line may mix our UTF-8 words with Shift-JIS names from game data:
+    // keep every well-formed UTF-8 character, convert the rest run by run.
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t n = Utf8SequenceLength(c);
+        if (n > 0 && i + n <= text.size() && IsValidUtf8(text.substr(i, n))) {
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        size_t start = i;
+        while (i < text.size()) {
+            unsigned char b = static_cast<unsigned char>(text[i]);
+            if (b < 0x80) break;
+            size_t m = Utf8SequenceLength(b);
+            if (m > 1 && i + m <= text.size() && IsValidUtf8(text.substr(i, m))) break;
+            bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+            i += (lead && i + 1 < text.size()) ? 2 : 1;
+        }
+        out += SjisToUtf8(text.substr(start, i - start));
+    }
+    return out;
 }
 
 }  // namespace host

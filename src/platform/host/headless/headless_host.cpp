@@ -3,6 +3,7 @@
 // PNG files or hashed, and audio is mixed against a virtual device in step
 // with the virtual clock so that every run renders the same samples.
 #include <atomic>
+#include <csignal>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -23,6 +24,10 @@ namespace {
 
 constexpr int kVirtualAudioRate = 44100;
 
+// Ctrl+C or a kill ends a headless run through the normal close path.
+volatile std::sig_atomic_t g_signalled = 0;
+void OnSignal(int) { g_signalled = 1; }
+
 Event MakeEvent(EventKind kind, int code) {
     Event e;
     e.kind = kind;
@@ -35,6 +40,9 @@ public:
     explicit HeadlessHost(const Options& options) : options_(options) {}
 
     bool Init(std::string& error) {
+        g_signalled = 0;
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
         if (!options_.inputScript.empty() && !script_.Load(options_.inputScript, error)) return false;
         return true;
     }
@@ -63,6 +71,11 @@ public:
     void SetVSync(bool) override {}
 
     bool PollEvent(Event& event) override {
+        if (g_signalled) {
+            g_signalled = 0;
+            event = MakeEvent(EventKind::CloseRequested, 0);
+            return true;
+        }
         std::lock_guard<std::mutex> lock(mutex_);
         if (events_.empty()) return false;
         event = std::move(events_.front());

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/env_settings.h"
+#include "app/scene.h"
+#include "app/scene_manager.h"
+#include "core/close_request.h"
+#include "core/exit_status.h"
+#include "core/log.h"
+#include "core/runtime.h"
+#include "platform/host/host.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// A scene that records what happens to it and asks for the next scene after
+// a number of frames in its one step.
+class cProbeScene : public cScene {
+public:
+    cProbeScene(int n, int next, int framesBeforeRequest, bool throwInInit)
+        : cScene(n), m_nNext(next), m_nLeft(framesBeforeRequest), m_bThrow(throwInInit) {
+        SetSteps({[this] {
+            g_events.push_back("step" + std::to_string(SceneNumber()));
+            if (m_nNext >= 0 && --m_nLeft <= 0) RequestScene(m_nNext);
+        }});
+        g_events.push_back("create" + std::to_string(n));
+    }
+    ~cProbeScene() override { g_events.push_back("delete" + std::to_string(SceneNumber())); }
+    void Init() override {
+        g_events.push_back("init" + std::to_string(SceneNumber()));
+        if (m_bThrow) throw "scene init failed";
+    }
+
+private:
+    int m_nNext;
+    int m_nLeft;
+    bool m_bThrow;
+};
+
+class SceneManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_events.clear();
+        ASSERT_TRUE(ReportLogOpen(dir / "Report_Game.txt"));
+        ResetCloseRequests();
+        ResetExitStatus();
+        host::Options o;
+        o.headless = true;
+        h = host::CreateHeadlessHost(o);
+        host::Install(h.get());
+        rt->pEnv = std::make_shared<cEnvSettings>();
+        rt->pEnv->m_nShowFps = 0;
+        rt->pSceneManager = std::make_shared<cSceneManager>();
+    }
+    void TearDown() override {
+        rt->pSceneManager->DestroyAll();
+        host::Install(nullptr);
+    }
+    TempDir dir;
+    std::unique_ptr<host::Host> h;
+    cScopedRuntime rt;
+};
+
+TEST_F(SceneManagerTest, FadeOutHandsOverAndTheOldSceneIsDeleted) {
+    cSceneManager& sm = *rt->pSceneManager;
+    sm.SetSceneFactory([](int n) -> std::unique_ptr<cScene> {
+        return std::make_unique<cProbeScene>(n, n == 0 ? 5 : -1, 2, false);
+    });
+    for (int i = 0; i < 6; ++i) ASSERT_EQ(sm.Frame(), 1);
+    // Frame 1: create, init, fade-in (done at once without a drawing layer).
+    // Frames 2-3: the step, which asks for scene 5 on its second run.
+    // Frame 4: fade-out hands over. Frame 5: scene 0 goes, then scene 5 comes.
+    std::vector<std::string> expected = {"create0", "init0", "step0", "step0", "delete0", "create5",
+                                         "init5",   "step5"};
+    EXPECT_EQ(g_events, expected);
+    EXPECT_EQ(sm.m_nScene, 5);
+    EXPECT_EQ(sm.m_nPrevScene, 0);
+    EXPECT_EQ(sm.Scene(0), nullptr);
+}
+
+TEST_F(SceneManagerTest, RequestingTheCurrentSceneKeepsTheObject) {
+    cSceneManager& sm = *rt->pSceneManager;
+    sm.SetSceneFactory([](int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(n, n, 1, false); });
+    sm.m_nScene = 4;
+    for (int i = 0; i < 8; ++i) sm.Frame();
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "create4"), 1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "init4"), 1);
+    EXPECT_EQ(sm.m_nPrevScene, 4);
+}
+
+TEST_F(SceneManagerTest, TextThrownByInitAsksToClose) {
+    cSceneManager& sm = *rt->pSceneManager;
+    sm.SetSceneFactory([](int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(n, -1, 0, true); });
+    EXPECT_EQ(sm.Frame(), 1);
+    EXPECT_EQ(CloseRequestCount(), 1);
+    EXPECT_NE(ExitStatus(), 0);
+    // The frame goes on: the scene continues from its first step.
+    EXPECT_EQ(sm.Current()->m_nState, 1);
+}
+
+TEST_F(SceneManagerTest, FramesArePacedOnTheHostClock) {
+    cSceneManager& sm = *rt->pSceneManager;
+    sm.SetSceneFactory([](int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(n, -1, 0, false); });
+    uint32_t start = h->NowMs();
+    for (int i = 0; i < 61; ++i) sm.Frame();
+    EXPECT_EQ(h->NowMs() - start, 60u * 16u);
+    sm.m_nFrameRate = 0;  // a stage with a broken rate keeps 60
+    sm.Frame();
+    EXPECT_EQ(h->NowMs() - start, 61u * 16u);
+    // A new rate takes effect from the interval after the next frame.
+    sm.m_nFrameRate = 30;
+    sm.Frame();
+    sm.Frame();
+    EXPECT_EQ(h->NowMs() - start, 62u * 16u + 33u);
+}
+
+}  // namespace
