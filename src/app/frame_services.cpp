@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/runtime.h"
 #include "platform/host/host.h"
+#include "platform/input/input_system.h"
 
 namespace {
 // Until the drawing layer exists the frame is a plain buffer.
@@ -12,7 +14,11 @@ std::vector<uint32_t>& BackBuffer() {
 }
 }  // namespace
 
-void FrameReadInput() {}
+void FrameReadInput() {
+    // Before start-up has built the input there is nothing to read into.
+    if (!g_pRuntime || !g_pRuntime->pInput) return;
+    g_pRuntime->pInput->ReadFrame();
+}
 
 bool FrameCheckSurfaces() { return true; }
 
@@ -20,7 +26,12 @@ void FrameDrawFps(int, int, int) {}
 
 void FramePresent() { host::Get().Present(BackBuffer().data(), host::kFrameWidth); }
 
-void SceneInputPrologue(int) {}
+void SceneInputPrologue(int oneShotMask) {
+    if (!g_pRuntime || !g_pRuntime->pInput) return;
+    cPlayerInput& player = Player1Input();
+    player.ApplyRepeat();
+    player.MakeOneShot(oneShotMask);
+}
 
 bool SceneFadeIn() { return true; }
 

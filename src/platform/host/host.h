@@ -33,6 +33,10 @@ struct Event {
     int vk = 0;
     bool repeat = false;
     std::string text;
+    // TextEditing: the cursor and the length of the selected part of the
+    // composition, in characters.
+    int editStart = 0;
+    int editLength = 0;
 };
 
 // A game controller seen as the old joystick interface saw it: axes 0..65535
@@ -134,8 +138,14 @@ public:
     virtual bool IsKeyDown(int vk) const = 0;
     virtual int JoystickCount() const = 0;
     virtual bool ReadJoystick(int index, JoystickState& state) const = 0;
+    // Text input (TextInput / TextEditing events, the input method) is off
+    // while the game plays, so that an input method cannot swallow game keys;
+    // a dialog that takes text turns it on while it is open. Main thread.
     virtual void StartTextInput() = 0;
     virtual void StopTextInput() = 0;
+    // Where the text being edited is on the 640x480 frame, so that the input
+    // method shows its candidates beside it. Main thread.
+    virtual void SetTextInputArea(int x, int y, int width, int height) = 0;
 
     // Message boxes, main thread. Also written to stderr when headless.
     virtual MessageBoxResult ShowMessageBox(const std::string& textUtf8, const std::string& captionUtf8,

@@ -157,11 +157,14 @@ public:
         state = JoystickState{};
         if (index != 0 || !script_.UsesPad()) return false;
         state.connected = true;
-        state.buttons = script_.PadButtons(frame_.load());
+        long frame = frame_.load();
+        state.buttons = script_.PadButtons(frame);
+        script_.PadAxes(frame, state.x, state.y);
         return true;
     }
     void StartTextInput() override {}
     void StopTextInput() override {}
+    void SetTextInputArea(int, int, int, int) override {}
 
     MessageBoxResult ShowMessageBox(const std::string& text, const std::string& caption,
                                     MessageBoxKind kind) override {

@@ -21,6 +21,16 @@ bool ParseFrame(const std::string& s, long& out) {
     return v >= 1;
 }
 
+unsigned PadDirection(const std::string& name) {
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "left") return 1;
+    if (lower == "right") return 2;
+    if (lower == "up") return 4;
+    if (lower == "down") return 8;
+    return 0;
+}
+
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, std::string& error) {
@@ -55,10 +65,15 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             if (name.size() > 4 && (name.compare(0, 4, "Pad:") == 0 || name.compare(0, 4, "pad:") == 0)) {
                 long button = 0;
                 std::string num = name.substr(4);
-                bool digits = !num.empty() && num.size() < 3;
-                for (char c : num) digits = digits && c >= '0' && c <= '9';
-                if (!digits || (button = std::stol(num)) > 31) return fail("bad controller button \"" + name + "\"");
-                r.padButtons.push_back(static_cast<int>(button));
+                if (unsigned dir = PadDirection(num)) {
+                    r.padDirs |= dir;
+                } else {
+                    bool digits = !num.empty() && num.size() < 3;
+                    for (char c : num) digits = digits && c >= '0' && c <= '9';
+                    if (!digits || (button = std::stol(num)) > 31)
+                        return fail("bad controller button \"" + name + "\"");
+                    r.padButtons.push_back(static_cast<int>(button));
+                }
                 usesPad_ = true;
             } else {
                 int code = vk::FromName(name);
@@ -98,6 +113,14 @@ uint32_t InputScript::PadButtons(long frame) const {
         if (frame >= r.first && frame <= r.last)
             for (int b : r.padButtons) bits |= 1u << b;
     return bits;
+}
+
+void InputScript::PadAxes(long frame, uint32_t& x, uint32_t& y) const {
+    unsigned dirs = 0;
+    for (const Range& r : ranges_)
+        if (frame >= r.first && frame <= r.last) dirs |= r.padDirs;
+    x = (dirs & 1) ? 0 : (dirs & 2) ? 65535 : 32767;
+    y = (dirs & 4) ? 0 : (dirs & 8) ? 65535 : 32767;
 }
 
 }  // namespace host

@@ -37,6 +37,9 @@ public:
     bool OpenWindow(const std::string& title, std::string& error) override {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+        // Japanese compositions easily outgrow the 32 bytes of a plain
+        // SDL_TEXTEDITING event.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
             error = std::string("no display could be opened (") + SDL_GetError() + "); run with --headless";
             return false;
@@ -70,6 +73,10 @@ public:
         SDL_SetWindowMinimumSize(window_, kFrameWidth / 2, kFrameHeight / 2);
         if (!CreateRenderer(error)) return false;
         if (options_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // SDL starts with text input on; an input method left in Japanese
+        // mode would then take Z and X for itself and the game would never
+        // see them. Dialogs that take text turn it on while they are open.
+        SDL_StopTextInput();
         return true;
     }
 
@@ -206,6 +213,16 @@ public:
     }
     void StartTextInput() override { SDL_StartTextInput(); }
     void StopTextInput() override { SDL_StopTextInput(); }
+    void SetTextInputArea(int x, int y, int width, int height) override {
+        if (!renderer_) return;
+        // The frame is scaled into the window; the input method wants window pixels.
+        int left = 0, top = 0, right = 0, bottom = 0;
+        SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &left, &top);
+        SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x + width), static_cast<float>(y + height), &right,
+                                  &bottom);
+        SDL_Rect r{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+        SDL_SetTextInputRect(&r);
+    }
 
     MessageBoxResult ShowMessageBox(const std::string& text, const std::string& caption,
                                     MessageBoxKind kind) override {
@@ -425,6 +442,15 @@ private:
             case SDL_TEXTEDITING:
                 out.kind = EventKind::TextEditing;
                 out.text = e.edit.text;
+                out.editStart = e.edit.start;
+                out.editLength = e.edit.length;
+                return true;
+            case SDL_TEXTEDITING_EXT:
+                out.kind = EventKind::TextEditing;
+                if (e.editExt.text) out.text = e.editExt.text;
+                out.editStart = e.editExt.start;
+                out.editLength = e.editExt.length;
+                SDL_free(e.editExt.text);
                 return true;
             case SDL_CONTROLLERDEVICEADDED: OpenPad(e.cdevice.which); return false;
             case SDL_CONTROLLERDEVICEREMOVED: ClosePad(e.cdevice.which); return false;
