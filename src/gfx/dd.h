@@ -57,6 +57,9 @@ bool DDApplyColourSet(int nNumber);
 // 8-bit depth: shows entries nFirst..nLast of `lpPalette` on the display.
 void DDSetPaletteEntries(const PALETTEENTRY* lpPalette, int nFirst, int nLast);
 uint32_t PalNumToRGB(uint32_t dwPalNum);
+// A palette of our own for runs without the game's pictures: a colour cube,
+// greys, entry 240 a dark blue and 241 white; transparent colour magenta.
+void DDUseBuiltInPalette();
 
 // --- surfaces ---
 bool DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, bool bKeyed, int nMemory);
@@ -97,6 +100,8 @@ void DDFade_UnPal(DDSURFACEDATA* dst, int nLevel, uint8_t bRed, uint8_t bGreen, 
 
 // --- frame ---
 DDSURFACEDATA* DDBackBuffer();
+// Clears the frame to black (the end of a fade-out).
+void DDClearBackBuffer();
 void DDBeginScene();
 void DDEndScene();
 bool DDPresent();

@@ -1,5 +1,6 @@
 // The frame: scene brackets, the virtual back buffer, presentation, pixel
 // access and the restore paths.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -14,6 +15,17 @@
 DDSURFACEDATA* DDBackBuffer() {
     cGraphics* g = GfxReady();
     return g ? &g->m_BackBuffer : nullptr;
+}
+
+void DDClearBackBuffer() {
+    cGraphics* g = GfxReady();
+    if (!g) return;
+    DDSURFACEDATA* bb = g->Target(&g->m_BackBuffer);
+    if (bb->IsIndexed())
+        std::fill(bb->indices.begin(), bb->indices.end(), g->NearestIndex(0));
+    else
+        std::fill(bb->pixels.begin(), bb->pixels.end(), 0xFF000000u);
+    bb->Touch();
 }
 
 void DDBeginScene() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/runtime.h"
+#include "gfx/dd.h"
+#include "gfx/font.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ uint32_t Pack(uint32_t r, uint32_t g, uint32_t b) { return (r << 16) | (g << 8) 
 
 cGraphics::cGraphics() = default;
 cGraphics::~cGraphics() {
+    m_pAppFonts.reset();
     m_bDestroying = true;
     m_apSurfaces.clear();
 }

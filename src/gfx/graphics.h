@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,14 @@ public:
     int m_nFadeDir = 0;        // 0 none, 1 fading in, -1 fading out
     double m_dFadeAngle = 0.0; // degrees
     DDSURFACEDATA m_FadeSnapshot;
+
+    // The application's drawing resources (GfxStartUp): the system surface
+    // table and its surfaces, the three fonts and their digit strips.
+    SURFACETABLE* SystemTable() { return m_pAppTable.get(); }
+    std::unique_ptr<SURFACETABLE[]> m_pAppTable;
+    std::unique_ptr<DDSURFACEDATA[]> m_pAppSurfaces;
+    std::unique_ptr<cFont[]> m_pAppFonts;
+    std::unique_ptr<DDSURFACEDATA[]> m_pDigitStrips;
 
     // The per-frame colour table of the invincibility display.
     cColourCycle m_ColourCycle;

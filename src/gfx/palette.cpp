@@ -212,3 +212,31 @@ bool DDApplyColourSet(int nNumber) {
     DDSetPaletteEntries(g->m_aPalette.data(), 0, 255);
     return true;
 }
+
+void DDUseBuiltInPalette() {
+    cGraphics* g = GfxReady();
+    if (!g) return;
+    cPalette pal{};
+    // 0: the transparent colour; 1..215: a 6 x 6 x 6 cube; 216..239: greys.
+    pal[0] = PALETTEENTRY{255, 0, 255, 0};
+    for (int i = 0; i < 215; ++i) {
+        int c = i + 1;
+        pal[1 + i] = PALETTEENTRY{static_cast<uint8_t>((c / 36) % 6 * 51), static_cast<uint8_t>((c / 6) % 6 * 51),
+                                  static_cast<uint8_t>(c % 6 * 51), 0};
+    }
+    for (int i = 0; i < 24; ++i) {
+        uint8_t v = static_cast<uint8_t>(i * 255 / 23);
+        pal[216 + i] = PALETTEENTRY{v, v, v, 0};
+    }
+    pal[240] = PALETTEENTRY{24, 32, 96, 0};
+    pal[241] = PALETTEENTRY{255, 255, 255, 0};
+    for (int i = 242; i < 256; ++i) pal[i] = PALETTEENTRY{static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0, 0};
+    if (g->Is8Bit()) SetStaticPaletteColours(pal);
+    if (g->Is16Bit() && !g->m_bDirect3D) {
+        for (auto& e : pal) e = PALETTEENTRY{static_cast<uint8_t>(e.peRed >> 3), static_cast<uint8_t>(e.peGreen >> 2),
+                                             static_cast<uint8_t>(e.peBlue >> 3), 0};
+    }
+    g->m_aPalette = pal;
+    if (g->Is8Bit()) DDSetPaletteEntries(pal.data(), 0, 255);
+    DDSetTransmit(255, 0, 255);
+}
