@@ -69,7 +69,7 @@ bool FadeStep(int dir, const PALETTEENTRY* lpPalette, int nFirst, int nLast, uin
     }
     ApplyLevel(*g, std::sin(g->m_dFadeAngle * kPi / 180.0), lpPalette, nFirst, nLast, r, gg, b);
     // A step that cannot move the angle would never end the fade.
-    if (!(dStep > 0.0)) dStep = 90.0;
+    if (!(dStep > 0.0)) dStep = 360.0;
     g->m_dFadeAngle += dir > 0 ? dStep : -dStep;
     bool done = dir > 0 ? g->m_dFadeAngle > 90.0 : g->m_dFadeAngle < 0.0;
     if (done) {
