@@ -144,15 +144,3 @@ bool DDRestoreSurface() {
     for (cFont* f : std::vector<cFont*>(g->m_apFonts)) f->Restore();
     return true;
 }
-
-int DDMesBox(const char* szText, const char* szCaption, int nType) {
-    std::string text = host::ToUtf8Lenient(szText ? szText : "");
-    std::string caption = host::ToUtf8Lenient(szCaption ? szCaption : "");
-    // The host shows a real message box above the game, full screen or not.
-    if (!host::TryGet()) {
-        TraceLog("DDMesBox 失敗! %s, %s", text.c_str(), caption.c_str());
-        return 0;
-    }
-    bool yes = ShowMessageBox(text, caption, nType == DDMB_YESNO ? eBoxKind::YesNo : eBoxKind::Ok);
-    return yes ? 1 : 2;
-}
