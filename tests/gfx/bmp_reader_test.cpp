@@ -183,3 +183,37 @@ TEST(BmpReader, RefusesCorruptFilesWithoutCrashing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BmpReader, SurvivesRandomDamage) {
+    std::vector<std::vector<uint8_t>> seeds;
+    seeds.push_back(MakeBmp24(5, 3, std::vector<uint32_t>(15, 0x123456)));
+    BmpSpec rle(7, 5, 8, 1);
+    rle.table = {0x000000, 0xFFFFFF, 0xFF0000};
+    rle.clrUsed = 3;
+    rle.pixels = {3, 1, 0, 4, 1, 2, 0, 1, 0, 0, 0, 2, 2, 1, 5, 2, 0, 0, 0, 1};
+    seeds.push_back(MakeBmp(rle));
+    BmpSpec rle4(7, 5, 4, 2);
+    rle4.table = {0x000000, 0xFFFFFF};
+    rle4.pixels = {5, 0x10, 0, 3, 0x10, 0x10, 0, 0, 0, 1};
+    seeds.push_back(MakeBmp(rle4));
+    uint32_t state = 12345;
+    auto next = [&] {
+        state = state * 214013u + 2531011u;
+        return (state >> 16) & 0x7FFF;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> b = seeds[round % seeds.size()];
+        int flips = 1 + next() % 6;
+        for (int i = 0; i < flips; ++i) b[next() % b.size()] = static_cast<uint8_t>(next());
+        if (next() % 4 == 0) b.resize(next() % b.size());
+        cBitmapImage img;
+        std::string error;
+        if (DecodeBitmap(b.data(), b.size(), img, error)) {
+            ASSERT_EQ(img.pixels.size(), static_cast<size_t>(img.nWidth) * img.nHeight);
+        }
+    }
+}
+
+}  // namespace
