@@ -1,18 +1,48 @@
 #include "app/frame_services.h"
 
-#include <vector>
+#include <cstdio>
 
+#include "app/env_settings.h"
+#include "app/scene_manager.h"
+#include "core/log.h"
 #include "core/runtime.h"
+#include "gfx/dd.h"
+#include "gfx/gfx_startup.h"
 #include "platform/host/host.h"
 #include "platform/input/input_system.h"
 
 namespace {
-// Until the drawing layer exists the frame is a plain buffer.
-std::vector<uint32_t>& BackBuffer() {
-    static std::vector<uint32_t> buffer(static_cast<size_t>(host::kFrameWidth) * host::kFrameHeight, 0xFF000000u);
-    return buffer;
+
+// Until start-up brings the drawing layer up with the game's settings, the
+// frame cycle starts it itself from the environment settings, so that a
+// game folder without pictures still shows a frame.
+bool StartDrawingLayer() {
+    if (GfxReady()) return true;
+    if (!g_pRuntime) return false;
+    GFXSTARTUP p;
+    if (const cEnvSettings* env = g_pRuntime->pEnv.get()) {
+        p.init.bDirect3D = env->m_nDirect3D != 0;
+        if (env->m_nBpp == 16 || env->m_nBpp == 32 || (env->m_nBpp == 8 && !p.init.bDirect3D)) p.init.nBpp = env->m_nBpp;
+        p.nD3DFontCache = env->m_nD3DFontCache;
+        p.nDDFontCache = env->m_nDDFontCache;
+    }
+    p.bBuiltInPaletteWhenMissing = true;
+    static bool reported = false;
+    if (!GfxStartUp(p)) {
+        if (!reported) ReportLog("drawing layer could not start");
+        reported = true;
+        return false;
+    }
+    return true;
 }
+
+double FadeSpeed() {
+    return g_pRuntime && g_pRuntime->pSceneManager ? g_pRuntime->pSceneManager->m_nFadeSpeed : 10.0;
+}
+
 }  // namespace
+
+bool FrameEnsureDrawingLayer() { return StartDrawingLayer(); }
 
 void FrameReadInput() {
     // Before start-up has built the input there is nothing to read into.
@@ -20,11 +50,33 @@ void FrameReadInput() {
     g_pRuntime->pInput->ReadFrame();
 }
 
-bool FrameCheckSurfaces() { return true; }
+bool FrameCheckSurfaces() {
+    cGraphics* g = GfxReady();
+    // Under the DirectDraw rules a lost display is found here, before the frame.
+    if (!g || g->m_bDirect3D || !DDIsPresentationLost()) return true;
+    return DDRestore();
+}
 
-void FrameDrawFps(int, int, int) {}
+void FrameDrawFps(int showFps, int framesPerSecond, int averageMs) {
+    if (!FrameEnsureDrawingLayer()) return;
+    DDSURFACEDATA* bb = DDBackBuffer();
+    if (showFps == 2) {
+        if (cFont* f = AppFont(0)) f->DrawTextF(bb, 549, 469, "FPS%2d(%2d)", framesPerSecond, averageMs);
+        return;
+    }
+    if (cFont* f = AppFont(1)) {
+        char text[64];
+        std::snprintf(text, sizeof text, "FPS%2d(%2d)", framesPerSecond, averageMs);
+        f->DrawTextWindow(bb, 495, 463, 0, 0, text);
+    }
+}
 
-void FramePresent() { host::Get().Present(BackBuffer().data(), host::kFrameWidth); }
+void FramePresent() {
+    if (!FrameEnsureDrawingLayer()) return;
+    // A lost device: the software device resets at once (the original asked
+    // the main window to reset it).
+    if (!DDPresent()) DDRestoreSurface();
+}
 
 void SceneInputPrologue(int oneShotMask) {
     if (!g_pRuntime || !g_pRuntime->pInput) return;
@@ -33,6 +85,16 @@ void SceneInputPrologue(int oneShotMask) {
     player.MakeOneShot(oneShotMask);
 }
 
-bool SceneFadeIn() { return true; }
+bool SceneFadeIn() {
+    if (!FrameEnsureDrawingLayer()) return true;
+    cGraphics* g = GfxReady();
+    return DDFadeIn(g->m_aPalette.data(), 0, 255, 0, 0, 0, FadeSpeed(), false);
+}
 
-bool SceneFadeOut() { return true; }
+bool SceneFadeOut() {
+    if (!FrameEnsureDrawingLayer()) return true;
+    cGraphics* g = GfxReady();
+    if (!DDFadeOut(g->m_aPalette.data(), 0, 255, 0, 0, 0, FadeSpeed(), false)) return false;
+    DDClearBackBuffer();
+    return true;
+}

@@ -8,6 +8,9 @@ void FrameReadInput();
 bool FrameCheckSurfaces();
 // Draws "FPS%2d(%2d)" in the form "ShowFps" asks for.
 void FrameDrawFps(int showFps, int framesPerSecond, int averageMs);
+// Brings the drawing layer up from the environment settings when start-up
+// has not done so yet; false when it cannot start.
+bool FrameEnsureDrawingLayer();
 // Shows the back buffer.
 void FramePresent();
 // Menu scenes, every frame: key repeat on the directions and one-shot buttons.
