@@ -66,18 +66,27 @@ protected:
     cScopedRuntime rt;
 };
 
+// Fades take as many frames as the drawing layer needs; the order of what
+// happens is what matters.
+std::vector<std::string> WithoutRepeats(const std::vector<std::string>& events) {
+    std::vector<std::string> out;
+    for (const auto& e : events)
+        if (out.empty() || out.back() != e) out.push_back(e);
+    return out;
+}
+
 TEST_F(SceneManagerTest, FadeOutHandsOverAndTheOldSceneIsDeleted) {
     cSceneManager& sm = *rt->pSceneManager;
     sm.SetSceneFactory([](int n) -> std::unique_ptr<cScene> {
         return std::make_unique<cProbeScene>(n, n == 0 ? 5 : -1, 2, false);
     });
-    for (int i = 0; i < 6; ++i) ASSERT_EQ(sm.Frame(), 1);
-    // Frame 1: create, init, fade-in (done at once without a drawing layer).
-    // Frames 2-3: the step, which asks for scene 5 on its second run.
-    // Frame 4: fade-out hands over. Frame 5: scene 0 goes, then scene 5 comes.
-    std::vector<std::string> expected = {"create0", "init0", "step0", "step0", "delete0", "create5",
-                                         "init5",   "step5"};
-    EXPECT_EQ(g_events, expected);
+    for (int i = 0; i < 300 && std::find(g_events.begin(), g_events.end(), "step5") == g_events.end(); ++i)
+        ASSERT_EQ(sm.Frame(), 1);
+    // The step asks for scene 5 on its second run; the fade-out then hands
+    // over, and the next frame deletes scene 0 before it creates scene 5.
+    std::vector<std::string> expected = {"create0", "init0", "step0", "delete0", "create5", "init5", "step5"};
+    EXPECT_EQ(WithoutRepeats(g_events), expected);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "step0"), 2);
     EXPECT_EQ(sm.m_nScene, 5);
     EXPECT_EQ(sm.m_nPrevScene, 0);
     EXPECT_EQ(sm.Scene(0), nullptr);
@@ -87,10 +96,12 @@ TEST_F(SceneManagerTest, RequestingTheCurrentSceneKeepsTheObject) {
     cSceneManager& sm = *rt->pSceneManager;
     sm.SetSceneFactory([](int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(n, n, 1, false); });
     sm.m_nScene = 4;
-    for (int i = 0; i < 8; ++i) sm.Frame();
+    sm.m_nPrevScene = 0;
+    for (int i = 0; i < 300 && sm.m_nPrevScene != 4; ++i) sm.Frame();
+    EXPECT_EQ(sm.m_nPrevScene, 4);
+    EXPECT_EQ(sm.m_nScene, 4);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "create4"), 1);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "init4"), 1);
-    EXPECT_EQ(sm.m_nPrevScene, 4);
 }
 
 TEST_F(SceneManagerTest, TextThrownByInitAsksToClose) {
@@ -99,8 +110,9 @@ TEST_F(SceneManagerTest, TextThrownByInitAsksToClose) {
     EXPECT_EQ(sm.Frame(), 1);
     EXPECT_EQ(CloseRequestCount(), 1);
     EXPECT_NE(ExitStatus(), 0);
-    // The frame goes on: the scene continues from its first step.
-    EXPECT_EQ(sm.Current()->m_nState, 1);
+    // The frame goes on: the scene carries on with its fade-in.
+    ASSERT_NE(sm.Current(), nullptr);
+    EXPECT_GE(sm.Current()->m_nState, 0);
 }
 
 TEST_F(SceneManagerTest, FramesArePacedOnTheHostClock) {

@@ -145,7 +145,7 @@ public:
     virtual void StopTextInput() = 0;
     // Where the text being edited is on the 640x480 frame, so that the input
     // method shows its candidates beside it. Main thread.
-    virtual void SetTextInputArea(int x, int y, int width, int height) = 0;
+    virtual void SetTextInputArea(int x, int y, int width, int height) {}
 
     // Message boxes, main thread. Also written to stderr when headless.
     virtual MessageBoxResult ShowMessageBox(const std::string& textUtf8, const std::string& captionUtf8,
