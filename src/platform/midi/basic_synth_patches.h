@@ -8,10 +8,11 @@ enum class eSynthWave : uint8_t { Sine, Triangle, Saw, Square, Pulse, Organ, Noi
 
 struct cSynthPatch {
     eSynthWave wave = eSynthWave::Sine;
+    // Times of the falls are the seconds they take to lose 60 dB.
     float attack = 0.01f;   // seconds to full level
-    float decay = 0.3f;     // time constant of the fall towards the sustain level
+    float decay = 1.0f;     // fall towards the sustain level
     float sustain = 0.7f;   // 0: the note dies away by itself
-    float release = 0.2f;   // time constant after the note is let go
+    float release = 0.3f;   // fall after the note is let go
     float brightness = 0;   // low-pass cut-off as a multiple of the note's frequency (0 = open)
     float gain = 1.0f;
 };
@@ -21,7 +22,7 @@ struct cDrumPatch {
     float tone = 0.0f;          // share of the swept sine
     float toneStartHz = 0, toneEndHz = 0;
     float sweep = 0.05f;        // time constant of the pitch fall
-    float decay = 0.15f;        // time constant of the level
+    float decay = 0.3f;         // seconds for the level to lose 60 dB
     float noiseCutoffHz = 8000; // low-pass on the noise
     bool highPass = false;      // cymbals and hats: keep what the low-pass takes away
     float gain = 1.0f;

@@ -8,11 +8,14 @@ namespace {
 constexpr float kSilence = 1.0e-4f;
 constexpr double kTwoPi = 6.283185307179586;
 
-// exp(-1 / (seconds * rate)): the per-sample factor of a fall with that time constant.
+// The per-sample factor of a fall with that time constant.
 float FallFactor(float seconds, int rate) {
     double samples = std::max(1.0, static_cast<double>(seconds) * rate);
     return static_cast<float>(std::exp(-1.0 / samples));
 }
+
+// The per-sample factor of a fall that loses 60 dB in `seconds`.
+float Fall60Factor(float seconds, int rate) { return FallFactor(seconds / 6.907755f, rate); }
 
 float OnePoleCoef(double cutoffHz, int rate) {
     double fc = std::min(cutoffHz, 0.45 * rate);
@@ -67,7 +70,7 @@ void cSynthVoice::StartNote(const cSynthPatch& patch, int channel, int key, int 
     stage_ = kAttack;
     level_ = 0;
     attackStep_ = 1.0f / std::max(1.0f, patch.attack * static_cast<float>(rate));
-    decayCoef_ = FallFactor(patch.decay, rate);
+    decayCoef_ = Fall60Factor(patch.decay, rate);
     sustain_ = patch.sustain;
     releaseSeconds_ = patch.release;
     amplitude_ = VelocityGain(velocity) * patch.gain;
@@ -90,7 +93,7 @@ void cSynthVoice::StartDrum(const cDrumPatch& patch, float toneScale, int channe
     stage_ = kDecay;
     level_ = 1.0f;
     sustain_ = 0;
-    decayCoef_ = FallFactor(patch.decay, rate);
+    decayCoef_ = Fall60Factor(patch.decay, rate);
     releaseSeconds_ = patch.decay;
     amplitude_ = VelocityGain(velocity) * patch.gain;
     noiseShare_ = patch.noise;
@@ -109,7 +112,7 @@ void cSynthVoice::StartDrum(const cDrumPatch& patch, float toneScale, int channe
 void cSynthVoice::Release() {
     if (!active_ || drum_ || stage_ == kRelease) return;
     stage_ = kRelease;
-    releaseCoef_ = FallFactor(releaseSeconds_, rate_);
+    releaseCoef_ = Fall60Factor(releaseSeconds_, rate_);
 }
 
 float cSynthVoice::Oscillator(const float* sineTable) {
