@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace sound {
 
@@ -55,6 +57,17 @@ std::vector<float> BuildTable(int inRate, int outRate) {
     return table;
 }
 
+// Tables depend only on the two rates; a game loads its sounds at a handful
+// of rates, so each table is built once and shared (read-only) afterwards.
+std::shared_ptr<const std::vector<float>> TableFor(int inRate, int outRate) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, std::shared_ptr<const std::vector<float>>> tables;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& t = tables[{inRate, outRate}];
+    if (!t) t = std::make_shared<const std::vector<float>>(BuildTable(inRate, outRate));
+    return t;
+}
+
 class ArrayFeed final : public SampleFeed {
 public:
     ArrayFeed(const float* data, long long frames, int channels) : data_(data), left_(frames), channels_(channels) {}
@@ -77,7 +90,7 @@ private:
 Resampler::Resampler(int inRate, int outRate, int channels)
     : inRate_(std::max(1, inRate)), outRate_(std::max(1, outRate)), channels_(std::max(1, channels)) {
     if (!Passthrough()) {
-        table_ = BuildTable(inRate_, outRate_);
+        table_ = TableFor(inRate_, outRate_);
         history_.assign(static_cast<size_t>(kHistoryFrames) * channels_, 0.0f);
         row_.assign(kTaps, 0.0f);
     }
@@ -125,7 +138,7 @@ void Resampler::Process(float* out, int frames, SampleFeed& feed) {
         double phase = static_cast<double>(frac_) * kPhases / outRate_;
         int j = std::min(static_cast<int>(phase), kPhases - 1);
         float a = static_cast<float>(phase - j);
-        const float* r0 = &table_[static_cast<size_t>(j) * kTaps];
+        const float* r0 = table_->data() + static_cast<size_t>(j) * kTaps;
         const float* r1 = r0 + kTaps;
         for (int k = 0; k < kTaps; ++k) row_[k] = r0[k] + a * (r1[k] - r0[k]);
         const float* in = &history_[static_cast<size_t>((pos_ - kHalfTaps + 1 - base_) * channels_)];

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace sound {
@@ -37,7 +38,7 @@ private:
     int inRate_;
     int outRate_;
     int channels_;
-    std::vector<float> table_;  // (phases + 1) rows of taps
+    std::shared_ptr<const std::vector<float>> table_;  // (phases + 1) rows of taps
     std::vector<float> history_;  // buffered input frames, interleaved
     std::vector<float> row_;      // coefficients of the current output position
     long long base_ = 0;          // input frame number of history_[0]
