@@ -97,6 +97,7 @@ public:
         log_->push_back({now_, 1, static_cast<uint8_t>(length), length > 0 ? data[0] : uint8_t{0}, 0});
     }
     void AllNotesOff() override { log_->push_back({now_, 2, 0, 0, 0}); }
+    bool Silent() const override { return false; }
     void Mix(float*, int frames, int) override { now_ += frames; }
     std::string Describe() const override { return "recorder"; }
 

@@ -93,6 +93,8 @@ public:
         fluid_synth_all_notes_off(synth_, -1);
     }
 
+    int ActiveVoices() const override { return fluid_synth_get_active_voice_count(synth_); }
+
     void Mix(float* out, int frames) override {
         while (frames > 0) {
             int n = std::min(frames, kScratchFrames);

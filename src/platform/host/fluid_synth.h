@@ -26,6 +26,8 @@ public:
     virtual void SysEx(const uint8_t* data, int length) = 0;
     // Releases every note and the sustain pedals.
     virtual void AllNotesOff() = 0;
+    // Voices sounding now.
+    virtual int ActiveVoices() const = 0;
     // Adds `frames` interleaved stereo frames into `out`. Does not allocate.
     virtual void Mix(float* out, int frames) = 0;
     // Follows a change of the device rate (rare; may be slow).

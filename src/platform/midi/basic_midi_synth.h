@@ -22,6 +22,7 @@ public:
     void ShortMessage(uint8_t status, uint8_t data1, uint8_t data2) override;
     void SysEx(const uint8_t* data, int length) override;
     void AllNotesOff() override;
+    bool Silent() const override { return ActiveVoices() == 0; }
     void Mix(float* out, int frames, int rate) override;
     std::string Describe() const override;
 

@@ -18,6 +18,7 @@ public:
     }
     void SysEx(const uint8_t* data, int length) override { engine_->SysEx(data, length); }
     void AllNotesOff() override { engine_->AllNotesOff(); }
+    bool Silent() const override { return engine_->ActiveVoices() == 0; }
     void Mix(float* out, int frames, int rate) override {
         if (rate != rate_) {
             engine_->SetRate(rate);

@@ -275,9 +275,18 @@ void cMidiOutput::Render(float* out, int frames, int rate) {
     int position = 0;
     while (position < frames) {
         int until = 0;
+        bool closed = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             until = CollectEvents(position, frames, rate);
+            closed = client_ == nullptr;
+        }
+        // Nothing to play and nothing ringing: an idle synthesiser costs nothing.
+        if (closed && eventCount_ == 0 && synth_ && synth_->Silent()) {
+            if (idleFrames_ >= int64_t{kIdleSeconds} * rate) return;
+            idleFrames_ += until - position;
+        } else {
+            idleFrames_ = 0;
         }
         int cursor = position;
         for (int i = 0; i < eventCount_; ++i) {

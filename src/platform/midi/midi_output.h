@@ -70,6 +70,9 @@ public:
     // ending without time passing (empty, looping) would otherwise hold the
     // audio thread; real songs never come near it.
     static constexpr int kCallbacksPerRender = 64;
+    // Seconds that a silent synthesiser with no stream open is still mixed
+    // (reverb tails) before it is left out until the next stream.
+    static constexpr int kIdleSeconds = 3;
 
 private:
     struct cQueuedEvent {
@@ -108,6 +111,9 @@ private:
     bool pendingNotesOff_ = false;
     int callbacksThisRender_ = 0;
     int rate_ = 0;
+
+    // Audio thread: frames since the synthesiser fell silent with no stream open.
+    int64_t idleFrames_ = 0;
 
     // Filled under the lock, played outside it (audio thread only).
     std::array<cQueuedEvent, kEventCapacity> events_{};

@@ -120,6 +120,12 @@ void cMidiStream::Pause() {
     m_nState = STATE_PAUSED;
 }
 
+void cMidiStream::SetLoop(bool loop) {
+    if (!HasImage() || !m_hStream) return;
+    auto lock = m_hStream->Lock();
+    m_bLoop = loop;
+}
+
 int cMidiStream::GetState() const {
     if (!m_hStream) return m_nState;
     auto lock = m_hStream->Lock();

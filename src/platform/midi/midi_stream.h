@@ -34,6 +34,8 @@ public:
     void Stop();
     // Pause when playing.
     void Pause();
+    // Changes the loop flag without touching playback.
+    void SetLoop(bool loop);
 
     // False when the file could not be read or converted: such a player never plays.
     bool HasImage() const { return !m_Image.empty(); }

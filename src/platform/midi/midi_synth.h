@@ -16,6 +16,8 @@ public:
     virtual void SysEx(const uint8_t* data, int length) = 0;
     // Releases every sounding note and the sustain pedals (stop, pause, reset).
     virtual void AllNotesOff() = 0;
+    // True when no voice sounds (effect tails may still ring for a while).
+    virtual bool Silent() const = 0;
     // Adds `frames` interleaved stereo frames at `rate` into `out`.
     virtual void Mix(float* out, int frames, int rate) = 0;
     // For the report log: "FluidSynth 2.3.1 (soundfont ...)" or the fallback's name.
