@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -96,17 +98,26 @@ void PlaySong(benchmark::State& state, std::unique_ptr<cMidiSynth> synth) {
         stream.Play(true);
         std::vector<float> buffer(static_cast<size_t>(kChunk) * 2);
         int64_t frames = 0;
+        double sumSquares = 0;
+        float peak = 0;
         for (auto _ : state) {
             // One second of music per iteration.
             for (int done = 0; done < kRate; done += kChunk) {
                 std::fill(buffer.begin(), buffer.end(), 0.0f);
                 output->Render(buffer.data(), kChunk, kRate);
                 frames += kChunk;
+                for (float s : buffer) {
+                    sumSquares += double{s} * s;
+                    peak = std::max(peak, std::fabs(s));
+                }
             }
             benchmark::DoNotOptimize(buffer.data());
         }
         state.counters["realtime_x"] =
             benchmark::Counter(static_cast<double>(frames) / kRate, benchmark::Counter::kIsRate);
+        // Loudness, to keep the two synthesisers alike.
+        state.counters["rms"] = frames > 0 ? std::sqrt(sumSquares / (2.0 * static_cast<double>(frames))) : 0.0;
+        state.counters["peak"] = peak;
         state.SetLabel(output->Describe());
     }
     std::filesystem::current_path(previous);

@@ -248,3 +248,15 @@ TEST_F(MidiStreamTest, PlayersComeAndGoWhileTheAudioThreadRenders) {
     audio.join();
     SUCCEED();
 }
+
+TEST_F(MidiStreamTest, ADivisionTheOutputRefusesIsLoggedAndTheDefaultKept) {
+    miditest::CapturedLog log;
+    Track t;
+    t.Ev(0, {0x90, 60, 1}).Ev(96, {0x90, 61, 1}).End(0);
+    cMidiStream stream(Write("div0.mid", Smf(0, 0, {t})), output_);
+    stream.Play(false);
+    Render(kRate);
+    // 96 ticks a quarter at 120 beats a minute: the second note after half a second.
+    EXPECT_EQ(NoteOnSamples(), (std::vector<int64_t>{0, 22050}));
+    EXPECT_NE(log.Text().find("Midi bgm\\div0.mid Property 無効なパラメータが渡されました。"), std::string::npos);
+}

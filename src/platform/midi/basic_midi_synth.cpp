@@ -7,7 +7,7 @@ namespace {
 constexpr int kDrumChannel = 9;
 // Level of one full-velocity voice at full volume: a busy arrangement of a
 // dozen voices stays clear of clipping.
-constexpr float kMasterGain = 0.22f;
+constexpr float kMasterGain = 0.4f;
 
 }  // namespace
 
