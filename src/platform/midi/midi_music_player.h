@@ -10,4 +10,5 @@
 #include "platform/sound/midi_music.h"
 
 // The factory to hand to the music manager; `soundfont` is --soundfont ("" for none).
+// Make one factory per audio output: it remembers the mixer it joined.
 MidiMusicFactory MakeMidiMusicFactory(const std::string& soundfont);
