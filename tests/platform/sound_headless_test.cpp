@@ -53,7 +53,7 @@ std::vector<unsigned char> RenderGameSecond(const std::string& wavPath) {
 TEST(SoundHeadless, AudioOutWritesWhatWasMixedAndRepeatsExactly) {
     soundtest::TempGameDir dir;
     ASSERT_TRUE(soundtest::WriteSineOgg("bgm/Title.ogg", 0.5, 44100, 2, 330.0));
-    soundtest::WaveSpec decide;
+    soundtest::WaveRecipe decide;
     decide.bits = 16;
     decide.rate = 11025;
     decide.pcm = soundtest::Sine16(2000, 11025, 1000.0, 0.8);

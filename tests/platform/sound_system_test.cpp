@@ -18,7 +18,7 @@ namespace {
 
 using soundtest::MakeWave;
 using soundtest::Render;
-using soundtest::WaveSpec;
+using soundtest::WaveRecipe;
 
 // A game folder with a few waves, and a sound layer on a virtual device
 // that the test renders by hand.
@@ -28,12 +28,12 @@ protected:
         host_ = host::CreateHeadlessHost(host::Options{});
         output_ = std::make_shared<sound::AudioOutput>(host_.get());
         // A ramp that is easy to follow in the output: sample n is (n + 1) / 1000.
-        WaveSpec ramp;
+        WaveRecipe ramp;
         ramp.bits = 16;
         ramp.rate = 44100;  // the virtual device's rate: no conversion
         for (int n = 0; n < 1000; ++n) soundtest::Put16(ramp.pcm, static_cast<unsigned>(32768 * (n + 1) / 1000 / 2));
         soundtest::WriteBytes("wave/ramp.wav", MakeWave(ramp));
-        WaveSpec beep;
+        WaveRecipe beep;
         beep.rate = 22050;
         beep.pcm = soundtest::Sine16(2205, 22050, 880.0, 0.5);
         beep.bits = 16;
