@@ -56,7 +56,7 @@ inline void PutId(std::vector<unsigned char>& b, const char* id) {
 }
 
 // A wave file as it should be, with knobs to make it lie.
-struct WaveSpec {
+struct WaveRecipe {
     int formatTag = 1;
     int channels = 1;
     int rate = 22050;
@@ -73,7 +73,7 @@ struct WaveSpec {
     size_t truncateTo = 0;            // 0: whole file
 };
 
-inline std::vector<unsigned char> MakeWave(const WaveSpec& s) {
+inline std::vector<unsigned char> MakeWave(const WaveRecipe& s) {
     std::vector<unsigned char> fmt;
     Put16(fmt, static_cast<unsigned>(s.formatTag));
     Put16(fmt, static_cast<unsigned>(s.channels));

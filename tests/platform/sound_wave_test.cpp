@@ -11,13 +11,13 @@
 namespace {
 
 using soundtest::MakeWave;
-using soundtest::WaveSpec;
+using soundtest::WaveRecipe;
 using sound::eWaveResult;
 
 std::vector<unsigned char> Bytes(size_t n, unsigned char v) { return std::vector<unsigned char>(n, v); }
 
-WaveSpec Spec(int channels, int rate, int bits, std::vector<unsigned char> pcm) {
-    WaveSpec s;
+WaveRecipe Recipe(int channels, int rate, int bits, std::vector<unsigned char> pcm) {
+    WaveRecipe s;
     s.channels = channels;
     s.rate = rate;
     s.bits = bits;
@@ -28,99 +28,99 @@ WaveSpec Spec(int channels, int rate, int bits, std::vector<unsigned char> pcm) 
 TEST(SoundWave, ParseTable) {
     struct Case {
         const char* name;
-        WaveSpec spec;
+        WaveRecipe recipe;
         eWaveResult result;
         size_t dataBytes;
     };
     std::vector<Case> cases;
-    cases.push_back({"8-bit mono", Spec(1, 22050, 8, Bytes(100, 0x80)), eWaveResult::Ok, 100});
-    cases.push_back({"16-bit stereo", Spec(2, 44100, 16, Bytes(400, 0)), eWaveResult::Ok, 400});
-    cases.push_back({"odd rate", Spec(1, 11127, 16, Bytes(64, 0)), eWaveResult::Ok, 64});
-    cases.push_back({"lowest rate", Spec(1, 100, 8, Bytes(8, 0)), eWaveResult::Ok, 8});
+    cases.push_back({"8-bit mono", Recipe(1, 22050, 8, Bytes(100, 0x80)), eWaveResult::Ok, 100});
+    cases.push_back({"16-bit stereo", Recipe(2, 44100, 16, Bytes(400, 0)), eWaveResult::Ok, 400});
+    cases.push_back({"odd rate", Recipe(1, 11127, 16, Bytes(64, 0)), eWaveResult::Ok, 64});
+    cases.push_back({"lowest rate", Recipe(1, 100, 8, Bytes(8, 0)), eWaveResult::Ok, 8});
     {
-        WaveSpec s = Spec(1, 8000, 8, Bytes(33, 0x80));
+        WaveRecipe s = Recipe(1, 8000, 8, Bytes(33, 0x80));
         s.extraChunkBeforeFmt = true;  // odd size, padded
         cases.push_back({"padded chunk before fmt", s, eWaveResult::Ok, 33});
     }
     {
-        WaveSpec s = Spec(1, 8000, 8, Bytes(40, 0x80));
+        WaveRecipe s = Recipe(1, 8000, 8, Bytes(40, 0x80));
         s.fmtSize = 18;  // WAVEFORMATEX with cbSize
         cases.push_back({"18-byte fmt", s, eWaveResult::Ok, 40});
     }
     {
-        WaveSpec s = Spec(1, 8000, 8, Bytes(40, 0x80));
+        WaveRecipe s = Recipe(1, 8000, 8, Bytes(40, 0x80));
         s.riffSizeDelta = 1000;  // claims more than the file holds; the chunks are whole
         cases.push_back({"RIFF size too large", s, eWaveResult::Ok, 40});
     }
     {
-        WaveSpec s = Spec(1, 8000, 8, Bytes(40, 0x80));
+        WaveRecipe s = Recipe(1, 8000, 8, Bytes(40, 0x80));
         s.riffSizeDelta = -45;  // the data chunk header lies outside the RIFF
         cases.push_back({"RIFF size too small", s, eWaveResult::ReadFailed, 0});
     }
     {
-        WaveSpec s = Spec(1, 8000, 16, Bytes(40, 0));
+        WaveRecipe s = Recipe(1, 8000, 16, Bytes(40, 0));
         s.dataSizeDelta = 1;  // one byte more than there is
         cases.push_back({"data size too large", s, eWaveResult::ReadFailed, 0});
     }
     {
-        WaveSpec s = Spec(1, 8000, 16, Bytes(40, 0));
+        WaveRecipe s = Recipe(1, 8000, 16, Bytes(40, 0));
         s.dataSizeDelta = 0x7FFFFFF0;
         cases.push_back({"data size absurd", s, eWaveResult::ReadFailed, 0});
     }
     {
-        WaveSpec s = Spec(2, 44100, 16, Bytes(400, 0));
+        WaveRecipe s = Recipe(2, 44100, 16, Bytes(400, 0));
         s.truncateTo = 200;
         cases.push_back({"truncated in the data", s, eWaveResult::ReadFailed, 0});
     }
     {
-        WaveSpec s = Spec(2, 44100, 16, Bytes(400, 0));
+        WaveRecipe s = Recipe(2, 44100, 16, Bytes(400, 0));
         s.truncateTo = 30;
         cases.push_back({"truncated in the fmt", s, eWaveResult::ReadFailed, 0});
     }
     {
-        WaveSpec s = Spec(1, 8000, 8, Bytes(40, 0x80));
+        WaveRecipe s = Recipe(1, 8000, 8, Bytes(40, 0x80));
         s.fmtSize = 14;  // the old WAVEFORMAT without the bit count
         cases.push_back({"short fmt", s, eWaveResult::ReadFailed, 0});
     }
     {
-        WaveSpec s = Spec(1, 44100, 32, Bytes(40, 0));
+        WaveRecipe s = Recipe(1, 44100, 32, Bytes(40, 0));
         s.formatTag = 3;  // IEEE float
         cases.push_back({"float is not PCM", s, eWaveResult::ReadFailed, 0});
     }
     {
-        WaveSpec s = Spec(2, 44100, 16, Bytes(40, 0));
+        WaveRecipe s = Recipe(2, 44100, 16, Bytes(40, 0));
         s.formatTag = 0xFFFE;
         cases.push_back({"extensible is not PCM", s, eWaveResult::ReadFailed, 0});
     }
     {
-        WaveSpec s = Spec(1, 8000, 8, Bytes(40, 0x80));
+        WaveRecipe s = Recipe(1, 8000, 8, Bytes(40, 0x80));
         s.omitData = true;
         cases.push_back({"no data chunk", s, eWaveResult::ReadFailed, 0});
     }
     {
-        WaveSpec s = Spec(1, 8000, 8, Bytes(40, 0x80));
+        WaveRecipe s = Recipe(1, 8000, 8, Bytes(40, 0x80));
         s.omitFmt = true;
         cases.push_back({"no fmt chunk", s, eWaveResult::ReadFailed, 0});
     }
     {
-        WaveSpec s = Spec(1, 8000, 8, Bytes(40, 0x80));
+        WaveRecipe s = Recipe(1, 8000, 8, Bytes(40, 0x80));
         s.dataBeforeFmt = true;  // the reader looks for "data" after "fmt "
         cases.push_back({"data before fmt", s, eWaveResult::ReadFailed, 0});
     }
-    cases.push_back({"24-bit", Spec(1, 44100, 24, Bytes(60, 0)), eWaveResult::CreateFailed, 60});
-    cases.push_back({"four channels", Spec(4, 44100, 16, Bytes(64, 0)), eWaveResult::CreateFailed, 64});
-    cases.push_back({"rate too low", Spec(1, 99, 8, Bytes(64, 0)), eWaveResult::CreateFailed, 64});
-    cases.push_back({"rate too high", Spec(1, 200001, 8, Bytes(64, 0)), eWaveResult::CreateFailed, 64});
-    cases.push_back({"empty data", Spec(1, 22050, 8, {}), eWaveResult::CreateFailed, 0});
+    cases.push_back({"24-bit", Recipe(1, 44100, 24, Bytes(60, 0)), eWaveResult::CreateFailed, 60});
+    cases.push_back({"four channels", Recipe(4, 44100, 16, Bytes(64, 0)), eWaveResult::CreateFailed, 64});
+    cases.push_back({"rate too low", Recipe(1, 99, 8, Bytes(64, 0)), eWaveResult::CreateFailed, 64});
+    cases.push_back({"rate too high", Recipe(1, 200001, 8, Bytes(64, 0)), eWaveResult::CreateFailed, 64});
+    cases.push_back({"empty data", Recipe(1, 22050, 8, {}), eWaveResult::CreateFailed, 0});
     {
-        WaveSpec s = Spec(2, 22050, 16, Bytes(64, 0));
+        WaveRecipe s = Recipe(2, 22050, 16, Bytes(64, 0));
         s.blockAlign = 2;  // a stereo 16-bit frame is 4 bytes
         cases.push_back({"block align lies", s, eWaveResult::CreateFailed, 64});
     }
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<unsigned char> file = MakeWave(c.spec);
+        std::vector<unsigned char> file = MakeWave(c.recipe);
         sound::WaveParse w = sound::ParseWave(file.data(), file.size());
         EXPECT_EQ(w.result, c.result);
         if (c.result != eWaveResult::ReadFailed) {
@@ -134,7 +134,7 @@ TEST(SoundWave, ParseTable) {
 
 TEST(SoundWave, SamplesBecomeFloats) {
     // 8-bit is unsigned around 128; 16-bit is signed.
-    std::vector<unsigned char> file8 = MakeWave(Spec(1, 8000, 8, {0x00, 0x80, 0xFF, 0x40}));
+    std::vector<unsigned char> file8 = MakeWave(Recipe(1, 8000, 8, {0x00, 0x80, 0xFF, 0x40}));
     sound::SampleData s8;
     ASSERT_TRUE(sound::DecodeWave(sound::ParseWave(file8.data(), file8.size()), 8000, s8));
     ASSERT_EQ(s8.frames, 4);
@@ -143,7 +143,7 @@ TEST(SoundWave, SamplesBecomeFloats) {
     EXPECT_FLOAT_EQ(s8.samples[2], 127.0f / 128.0f);
     EXPECT_FLOAT_EQ(s8.samples[3], -0.5f);
 
-    std::vector<unsigned char> file16 = MakeWave(Spec(2, 8000, 16, {0x00, 0x80, 0xFF, 0x7F, 0x00, 0x40, 0x00, 0x00}));
+    std::vector<unsigned char> file16 = MakeWave(Recipe(2, 8000, 16, {0x00, 0x80, 0xFF, 0x7F, 0x00, 0x40, 0x00, 0x00}));
     sound::SampleData s16;
     ASSERT_TRUE(sound::DecodeWave(sound::ParseWave(file16.data(), file16.size()), 8000, s16));
     EXPECT_EQ(s16.channels, 2);
@@ -155,7 +155,7 @@ TEST(SoundWave, SamplesBecomeFloats) {
 }
 
 TEST(SoundWave, ConvertedToTheMixingRate) {
-    std::vector<unsigned char> file = MakeWave(Spec(1, 22050, 16, soundtest::Sine16(2205, 22050, 500.0, 0.5)));
+    std::vector<unsigned char> file = MakeWave(Recipe(1, 22050, 16, soundtest::Sine16(2205, 22050, 500.0, 0.5)));
     sound::SampleData s;
     ASSERT_TRUE(sound::DecodeWave(sound::ParseWave(file.data(), file.size()), 48000, s));
     EXPECT_EQ(s.frames, 4800);
@@ -167,7 +167,7 @@ TEST(SoundWave, ConvertedToTheMixingRate) {
 TEST(SoundWave, DamagedFilesNeverReadOutside) {
     // Cuts and random byte damage over a good file: every parse stays inside
     // the bytes it was given (an exact-size copy each time).
-    std::vector<unsigned char> good = MakeWave(Spec(2, 22050, 16, soundtest::Sine16(300, 22050, 440.0, 0.5, 2)));
+    std::vector<unsigned char> good = MakeWave(Recipe(2, 22050, 16, soundtest::Sine16(300, 22050, 440.0, 0.5, 2)));
     std::mt19937 rng(1234);
     for (int round = 0; round < 3000; ++round) {
         std::vector<unsigned char> bad = good;
@@ -195,11 +195,11 @@ TEST(SoundWave, FailedLoadsLeaveTheTraceLine) {
     soundtest::TempGameDir dir;
     std::string trace = dir.Path() + "/EC_Game.txt";
     TraceLogSetup(trace, true);
-    WaveSpec notPcm = Spec(1, 8000, 8, Bytes(40, 0x80));
+    WaveRecipe notPcm = Recipe(1, 8000, 8, Bytes(40, 0x80));
     notPcm.formatTag = 2;
     soundtest::WriteBytes("wave/adpcm.wav", MakeWave(notPcm));
-    soundtest::WriteBytes("wave/deep.wav", MakeWave(Spec(1, 8000, 24, Bytes(60, 0))));
-    soundtest::WriteBytes("wave/good.wav", MakeWave(Spec(1, 8000, 8, Bytes(40, 0x90))));
+    soundtest::WriteBytes("wave/deep.wav", MakeWave(Recipe(1, 8000, 24, Bytes(60, 0))));
+    soundtest::WriteBytes("wave/good.wav", MakeWave(Recipe(1, 8000, 8, Bytes(40, 0x90))));
 
     EXPECT_EQ(sound::LoadWaveFile("wave\\missing.wav", 44100), nullptr);
     EXPECT_EQ(sound::LoadWaveFile("wave\\adpcm.wav", 44100), nullptr);

@@ -20,6 +20,7 @@ size_t ReadMemory(void* dst, size_t size, size_t count, void* source) {
     if (size == 0 || count == 0) return 0;
     size_t left = f->bytes.size() - f->pos;
     size_t items = std::min(count, left / size);
+    if (items == 0) return 0;
     std::memcpy(dst, f->bytes.data() + f->pos, items * size);
     f->pos += items * size;
     return items;

@@ -13,8 +13,9 @@ AudioOutput::~AudioOutput() {
 }
 
 bool AudioOutput::Start() {
-    if (started_) return mixer_ != nullptr;
-    started_ = true;
+    std::lock_guard<std::mutex> lock(startMutex_);
+    if (started_.load()) return mixerReady_.load() != nullptr;
+    started_.store(true);
     host::AudioFormat got;
     bool ok = false;
     if (host_) {
@@ -43,6 +44,7 @@ bool AudioOutput::Start() {
     h->LockAudio();
     mixer_ = std::move(mixer);
     h->UnlockAudio();
+    mixerReady_.store(mixer_.get(), std::memory_order_release);
     return true;
 }
 

@@ -4,7 +4,9 @@
 // the output stays null: no mixer, and every sound call becomes a no-op.
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/sound/mixer.h"
@@ -27,8 +29,8 @@ public:
     // A failure is logged once and leaves the null device.
     bool Start();
     // The mixer of the running device, or null (not started, or no device).
-    Mixer* GetMixer() { return mixer_.get(); }
-    bool IsNull() const { return started_ && !mixer_; }
+    Mixer* GetMixer() { return mixerReady_.load(std::memory_order_acquire); }
+    bool IsNull() const { return started_.load() && !mixerReady_.load(); }
     const std::string& Error() const { return error_; }
 
     // Preferred device rate; the device may choose another.
@@ -36,9 +38,11 @@ public:
 
 private:
     host::Host* host_;
-    bool started_ = false;
+    std::mutex startMutex_;
+    std::atomic<bool> started_{false};
     std::string error_;
     std::unique_ptr<Mixer> mixer_;
+    std::atomic<Mixer*> mixerReady_{nullptr};  // mixer_ once the device runs
 };
 
 }  // namespace sound

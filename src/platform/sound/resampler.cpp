@@ -140,12 +140,24 @@ void Resampler::Process(float* out, int frames, SampleFeed& feed) {
         float a = static_cast<float>(phase - j);
         const float* r0 = table_->data() + static_cast<size_t>(j) * kTaps;
         const float* r1 = r0 + kTaps;
-        for (int k = 0; k < kTaps; ++k) row_[k] = r0[k] + a * (r1[k] - r0[k]);
         const float* in = &history_[static_cast<size_t>((pos_ - kHalfTaps + 1 - base_) * channels_)];
-        for (int c = 0; c < channels_; ++c) {
-            float acc = 0.0f;
-            for (int k = 0; k < kTaps; ++k) acc += in[k * channels_ + c] * row_[k];
-            out[static_cast<std::ptrdiff_t>(i) * channels_ + c] = acc;
+        float* o = out + static_cast<std::ptrdiff_t>(i) * channels_;
+        if (channels_ == 2) {
+            float l = 0.0f, r = 0.0f;
+            for (int k = 0; k < kTaps; ++k) {
+                float c = r0[k] + a * (r1[k] - r0[k]);
+                l += in[2 * k] * c;
+                r += in[2 * k + 1] * c;
+            }
+            o[0] = l;
+            o[1] = r;
+        } else {
+            for (int k = 0; k < kTaps; ++k) row_[k] = r0[k] + a * (r1[k] - r0[k]);
+            for (int c = 0; c < channels_; ++c) {
+                float acc = 0.0f;
+                for (int k = 0; k < kTaps; ++k) acc += in[k * channels_ + c] * row_[k];
+                o[c] = acc;
+            }
         }
         frac_ += inRate_;
         pos_ += frac_ / outRate_;

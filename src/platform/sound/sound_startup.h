@@ -20,7 +20,7 @@ void CreateAudio(cRuntime& rt, cMusicCatalog catalog, MidiMusicFactory midi);
 void StartTitleMusic(cRuntime& rt, bool musicOn);
 
 // Builds the table (system sounds + sound database file names), starts the
-// layer with the described 22050 Hz / 8 bit / mono request, and loads every
+// layer with the old program's 22050 Hz / 8 bit / mono request, and loads every
 // sound at the options' level 0..10. False only when the layer was not made.
 bool StartSoundEffects(cRuntime& rt, const std::vector<std::string>& systemSounds,
                        const std::vector<std::string>& databaseSounds, int volumeLevel);

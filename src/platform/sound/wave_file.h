@@ -46,7 +46,7 @@ WaveParse ParseWave(const unsigned char* bytes, size_t size);
 // would be unreasonably large.
 bool DecodeWave(const WaveParse& wave, int outRate, SampleData& out);
 
-// Reads the file named as the game stores it, writing the described trace
+// Reads the file named as the game stores it, writing the trace
 // line on failure ("%s読み込み失敗！" or "%s生成失敗！"). Null on failure.
 std::shared_ptr<const SampleData> LoadWaveFile(const std::string& gameFileName, int outRate);
 
