@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/midi/midi_image.h"
+#include "data/game_path.h"
 #include "platform/midi_test_support.h"
 
 using miditest::Smf;
@@ -178,6 +179,7 @@ TEST(MidiImage, FilesAreFoundThroughTheGamePathAndMissingOnesAreLogged) {
                                                                       static_cast<std::streamsize>(file.size()));
     auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
+    ForgetGamePathCache();
     {
         miditest::CapturedLog log;
         Bytes image;
@@ -188,5 +190,6 @@ TEST(MidiImage, FilesAreFoundThroughTheGamePathAndMissingOnesAreLogged) {
         EXPECT_NE(log.Text().find("Midi bgm\\none.mid Create ファイルが開けません"), std::string::npos);
     }
     std::filesystem::current_path(previous);
+    ForgetGamePathCache();
     std::filesystem::remove_all(dir);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/midi/midi_music_player.h"
+#include "data/game_path.h"
 #include "platform/midi_test_support.h"
 #include "platform/sound/mixer.h"
 
@@ -21,6 +22,7 @@ protected:
         std::filesystem::create_directories(dir_ / "bgm");
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
+        ForgetGamePathCache();
         miditest::Track t;
         t.Ev(0, {0xC0, 0}).Ev(0, {0x90, 60, 110}).Ev(0, {0x90, 64, 110}).Ev(960, {0x80, 60, 0}).End(0);
         std::vector<uint8_t> file = miditest::Smf(0, 480, {t});
@@ -29,6 +31,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::current_path(previous_);
+        ForgetGamePathCache();
         std::filesystem::remove_all(dir_);
     }
     double Level(sound::Mixer& mixer, int frames) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/midi/midi_stream.h"
+#include "data/game_path.h"
 #include "platform/midi_test_support.h"
 
 using miditest::Received;
@@ -32,10 +33,12 @@ protected:
         std::filesystem::create_directories(dir_ / "bgm");
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
+        ForgetGamePathCache();
         output_ = std::make_shared<cMidiOutput>(std::make_unique<miditest::RecordingSynth>(&received_));
     }
     void TearDown() override {
         std::filesystem::current_path(previous_);
+        ForgetGamePathCache();
         std::filesystem::remove_all(dir_);
     }
     std::string Write(const std::string& name, const Bytes& file) {
