@@ -116,7 +116,11 @@ public:
         path_ = name;
         ReportLogOpen(path_);
     }
-    ~CapturedLog() { std::remove(path_.c_str()); }
+    ~CapturedLog() {
+        // Later lines of the test binary go nowhere rather than recreate the file.
+        ReportLogOpen("/dev/null");
+        std::remove(path_.c_str());
+    }
     std::string Text() const {
         std::ifstream in(path_);
         std::stringstream s;
