@@ -1,0 +1,79 @@
+#include "platform/sound/ogg_music.h"
+
+#include <cstdio>
+
+#include "core/log.h"
+#include "data/game_path.h"
+#include "platform/host/ogg_decoder.h"
+#include "platform/sound/mixer.h"
+#include "platform/sound/ogg_stream.h"
+
+namespace sound {
+
+namespace {
+
+bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bool ok = false;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size >= 0 && static_cast<size_t>(size) <= host::kMaxOggFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
+            bytes.resize(static_cast<size_t>(size));
+            ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        }
+    }
+    std::fclose(f);
+    return ok;
+}
+
+}  // namespace
+
+OggPlayer::OggPlayer(Mixer* mixer) : mixer_(mixer) {}
+
+OggPlayer::~OggPlayer() { Release(); }
+
+bool OggPlayer::Open(const std::string& fileName) {
+    Release();
+    if (!mixer_) return false;
+    std::string path = GamePathOnDisk(fileName);
+    std::vector<unsigned char> bytes;
+    if (path.empty() || !ReadWholeFile(path, bytes)) {
+        TraceLog("Ogg %s : cannot open the file", fileName.c_str());
+        return false;
+    }
+    std::string error;
+    auto decoder = host::OpenOggDecoder(std::move(bytes), error);
+    if (!decoder) {
+        TraceLog("Ogg %s : %s", fileName.c_str(), error.c_str());
+        return false;
+    }
+    stream_ = std::make_shared<OggStream>(std::move(decoder), mixer_->Rate());
+    stream_->SetLoopCount(*mixer_, loop_);
+    mixer_->AddSource(stream_);
+    return true;
+}
+
+void OggPlayer::Play() {
+    if (stream_) stream_->Start(*mixer_);
+}
+
+void OggPlayer::Stop() {
+    if (stream_) stream_->Stop(*mixer_);
+}
+
+void OggPlayer::Release() {
+    if (!stream_) return;
+    stream_->Stop(*mixer_);
+    mixer_->RemoveSource(stream_);
+    stream_.reset();
+}
+
+void OggPlayer::SetLoop(int32_t count) {
+    loop_ = count;
+    if (stream_) stream_->SetLoopCount(*mixer_, count);
+}
+
+bool OggPlayer::IsPlaying() const { return stream_ && stream_->IsPlaying(); }
+
+}  // namespace sound
