@@ -262,6 +262,14 @@ TEST_F(SoundSystemTest, CursorSoundFollowsTheAxes) {
         Render(Mixer(), 1);
         EXPECT_EQ(Mixer().ActiveVoiceCount(), c.plays ? 1 : 0) << c.directions << " axes " << c.axes;
     }
+    // An input record passes its direction word.
+    struct Input {
+        uint16_t m_wDir = 2;
+    } input;
+    Mixer().StopAllVoices();
+    PlayCursorSound(input, 1, 0);
+    Render(Mixer(), 1);
+    EXPECT_EQ(Mixer().ActiveVoiceCount(), 1);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ int RequestMusic(long operation, long argument);
 // reported this frame, or bit 1 and up or down. `directions` is the input
 // record's direction word (bit 0 left, 1 right, 2 up, 3 down).
 void PlayCursorSound(unsigned directions, int axes, int index);
+// The same for a player input record (its direction word m_wDir).
+template <class PlayerInput>
+void PlayCursorSound(const PlayerInput& input, int axes, int index) {
+    PlayCursorSound(static_cast<unsigned>(input.m_wDir), axes, index);
+}
 
 // Installs the UM_SOUND and UM_MUSIC request handlers. They reach the sound
 // layer and the music manager through the runtime, so they outlive neither.
