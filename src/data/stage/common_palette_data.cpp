@@ -1,7 +1,10 @@
 #include "data/stage/common_palette_data.h"
 
+#include <memory>
 #include <optional>
 
+#include "core/error_box.h"
+#include "core/runtime.h"
 #include "data/record_io.h"
 
 cLoadRules cCommonPaletteData::RulesForThisPalette() const {
@@ -25,4 +28,12 @@ void cCommonPaletteData::Tail(cRecordIO& io) {
         m_palette.ResetEntryZero(1);
         m_palette.ClearInheritMasks();
     }
+}
+
+bool LoadProjectCommonPalette() {
+    auto palette = std::make_shared<cCommonPaletteData>();
+    const bool loaded = palette->LoadFile(COMMON_PALETTE_PATH);
+    Runtime().pCommonPalette = palette;
+    if (!loaded) ReportError("%s のロードに失敗！", COMMON_PALETTE_PATH);
+    return loaded;
 }

@@ -16,3 +16,7 @@ public:
 
     void Tail(cRecordIO& io) override;
 };
+
+// Start-up step: "data\CommonPalette.cplt4" into the runtime
+// (cRuntime::pCommonPalette). Failure: "%s のロードに失敗！" with the path.
+bool LoadProjectCommonPalette();
