@@ -1,6 +1,8 @@
 #include "data/stage/condition_data.h"
 
 #include "data/record_io.h"
+#include "data/stage/json_names.h"
+#include "data/stage/kind_names.h"
 
 void cConditionData::RegisterFields(uint32_t version) {
     Field("nType", m_nType);
@@ -26,6 +28,17 @@ void cConditionData::RegisterFields(uint32_t version) {
     Field("nCompare", m_nCompare);
     if (version > 42) Field("bPercent", m_bPercent);
     Field("nDistanceMode", m_nDistanceMode);
+}
+
+void cConditionData::Tail(cRecordIO& io) {
+    // The JSON form only: a condition has no tail in files.
+    PutNameComment(io, "type", ConditionTypeName(m_nType));
+    if (std::optional<std::string> name = TakeName(io, "type")) {
+        if (std::optional<int> type = FindConditionType(*name))
+            m_nType = static_cast<uint8_t>(*type);
+        else
+            io.Reject("\"" + *name + "\" is no condition type");
+    }
 }
 
 void cConditionData::AfterLoad() {

@@ -29,6 +29,7 @@ public:
     uint8_t m_nDistanceMode = 0;  // 0 横 .. 6 円
 
     void RegisterFields(uint32_t version) override;
+    void Tail(cRecordIO& io) override;
     void AfterLoad() override;
 };
 

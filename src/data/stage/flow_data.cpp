@@ -4,6 +4,7 @@
 
 #include "core/log.h"
 #include "data/record_io.h"
+#include "data/stage/json_names.h"
 #include "data/stage/kind_names.h"
 #include "data/stage/load_rules.h"
 
@@ -31,6 +32,24 @@ void cCommandData::RegisterFields(uint32_t) {
 }
 
 void cCommandData::Tail(cRecordIO& io) {
+    PutNameComment(io, "kind", CommandKindName(m_nFamily, m_nKind));
+    if (std::optional<std::string> name = TakeName(io, "kind")) {
+        // A name of the item family (the flow change) places the command
+        // there; every other name is a flow command's.
+        std::optional<int> kind = FindCommandKind(m_nFamily, *name);
+        int family = m_nFamily;
+        for (int f : {COMMAND_FAMILY_FLOW, COMMAND_FAMILY_ITEM}) {
+            if (kind) break;
+            if ((kind = FindCommandKind(f, *name))) family = f;
+        }
+        if (!kind) {
+            io.Reject("\"" + *name + "\" is no command kind");
+        } else {
+            m_nFamily = static_cast<uint8_t>(family);
+            m_nKind = static_cast<uint8_t>(*kind);
+            m_bKindByName = true;
+        }
+    }
     io.OptionalChild("move", m_oMove);
     io.OptionalChild("shot", m_oShot);
     io.ChildList("flows", m_vFlows);
@@ -152,6 +171,13 @@ void cFlowData::RegisterFields(uint32_t) {
 }
 
 void cFlowData::Tail(cRecordIO& io) {
+    PutNameComment(io, "trigger", TriggerName(m_nTrigger));
+    if (std::optional<std::string> name = TakeName(io, "trigger")) {
+        if (std::optional<int> trigger = FindTrigger(*name))
+            m_nTrigger = static_cast<uint8_t>(*trigger);
+        else
+            io.Reject("\"" + *name + "\" is no trigger");
+    }
     io.ChildList("conditions", m_vConditions);
     io.ChildList("keys", m_vKeyConds);
     io.ChildList("commands", m_vCommands);

@@ -35,6 +35,9 @@ public:
     // Parameters p0, p1, ...; once loaded with the runtime's fix-ups never
     // shorter than the kind reads (CommandParamCount).
     std::vector<int32_t> m_vParams;
+    // Not stored: the kind was given by name in the JSON form (an item
+    // places such commands in the item family).
+    bool m_bKindByName = false;
 
     cCommandData();
     cCommandData(const cCommandData&);

@@ -1,6 +1,7 @@
 #include "data/stage/item_data.h"
 
 #include "data/record_io.h"
+#include "data/stage/kind_names.h"
 #include "data/stage/load_rules.h"
 #include "data/stage/palette_rules.h"
 
@@ -31,6 +32,23 @@ void cItemData::Tail(cRecordIO& io) {
     io.ByteList("inherit", m_vInherit);
     io.ChildList("conditions", m_vConditions);
     io.ChildList("commands", m_vCommands);
+    if (io.Mode() == eRecordIOMode::JsonIn) TakeCommandsIntoItemFamily(io);
+}
+
+void cItemData::TakeCommandsIntoItemFamily(cRecordIO& io) {
+    // An item runs item commands: a command named by its flow name becomes
+    // the item command that runs the same action.
+    for (cCommandData& c : m_vCommands) {
+        if (!c.m_bKindByName || c.m_nFamily != COMMAND_FAMILY_FLOW) continue;
+        if (c.m_nKind == CMD_NONE) {
+            c.m_nFamily = COMMAND_FAMILY_ITEM;
+        } else if (c.m_nKind > CMD_FLOW_OPERATION) {
+            c.m_nFamily = COMMAND_FAMILY_ITEM;
+            c.m_nKind = static_cast<uint8_t>(c.m_nKind - ITEM_KIND_OFFSET);
+        } else {
+            io.Reject("\"" + std::string(CommandKindName(COMMAND_FAMILY_FLOW, c.m_nKind)) + "\" is no item command");
+        }
+    }
 }
 
 void cItemData::CopyGroup(size_t group, const cItemData& from) {

@@ -51,4 +51,7 @@ public:
     void ApplyInheritance();
     void Validate();
     void CopyGroup(size_t group, const cItemData& from);
+
+private:
+    void TakeCommandsIntoItemFamily(cRecordIO& io);
 };

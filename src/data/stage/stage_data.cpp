@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "data/record_io.h"
 #include "data/stage/palette_rules.h"
+#include "data/stage/stage_map_form.h"
 
 cStageData::cStageData() { RecomputeDerived(); }
 
@@ -139,6 +140,14 @@ void cStageData::Tail(cRecordIO& io) {
     io.ChildList("backgrounds", m_vBacks);
     io.ChildList("texts", m_vTexts);
     if (io.Version() >= 173) io.Trailer(STAGE_TRAILER, &m_nTrailerRead);
+    if (io.Mode() == eRecordIOMode::JsonIn) {
+        // The authoring form: placements drawn as a map.
+        std::vector<std::string> rows;
+        std::vector<cMapKey> legend;
+        io.TextList("map", rows);
+        io.ChildList("legend", legend);
+        if (!rows.empty()) ExpandStageMap(*this, rows, legend, io);
+    }
 }
 
 void cStageData::AfterLoad() { ConvertOlderVersion(g_nLoadVersion); }
