@@ -171,6 +171,14 @@ void cSystemData::Tail(cRecordIO& io) {
 }
 
 void cSystemData::FixUpAfterLoad() {
+    bool complete = m_CarryFlags.size() >= kCarryKinds && m_ForgetFlags.size() >= kCarryKinds &&
+                    m_Hud.size() >= kHudItems && m_Lives.size() >= kPlayKinds && m_UnlimitedLives.size() >= kPlayKinds &&
+                    m_PlayModes.size() >= kPlayKinds && m_Words.size() >= kWords && m_SoundFiles.size() >= kSounds &&
+                    m_SceneMusic.size() >= kSceneMusic && m_SceneMusicLoop.size() >= kSceneMusic &&
+                    m_TitleMenu.size() >= kTitleMenu && m_MapMenu.size() >= kMapMenu &&
+                    m_OptionMenu.size() >= kOptionMenu && m_IniKeys.size() >= kIniKeys;
+    for (const cPlayModeData& mode : m_PlayModes) complete = complete && mode.m_Genres.size() >= kRankingGenres;
+    if (complete) return;
     const cSystemData defaults;
     FillUp(m_CarryFlags, defaults.m_CarryFlags);
     FillUp(m_ForgetFlags, defaults.m_ForgetFlags);
