@@ -232,6 +232,57 @@ void cStageData::FixUp() {
 
 void cStageData::FixUpAfterLoad() { FixUp(); }
 
+namespace {
+
+// Rough sizes of records in a file: enough to size the output once.
+size_t CommandBytes(const std::vector<cCommandData>& commands);
+
+size_t FlowBytes(const std::vector<cFlowData>& flows) {
+    size_t n = 0;
+    for (const cFlowData& f : flows)
+        n += 64 + 40 * f.m_vConditions.size() + 48 * f.m_vKeyConds.size() + CommandBytes(f.m_vCommands);
+    return n;
+}
+
+size_t CommandBytes(const std::vector<cCommandData>& commands) {
+    size_t n = 0;
+    for (const cCommandData& c : commands)
+        n += 64 + c.m_strText.size() + 4 * c.m_vParams.size() + (c.m_oMove ? 96 : 0) + (c.m_oShot ? 160 : 0) +
+             FlowBytes(c.m_vFlows);
+    return n;
+}
+
+template <class T>
+size_t PlacedBytes(const std::vector<T>& list, size_t each) {
+    size_t n = 0;
+    for (const T& r : list) n += each + r.m_strName.size() + r.m_vInherit.size() + 40 * r.m_vConditions.size();
+    return n;
+}
+
+}  // namespace
+
+size_t cStageData::ApproximateBytes() const {
+    size_t n = 2048 + m_strName.size();
+    n += PlacedBytes(m_palette.vBlocks, 96) + PlacedBytes(m_vBlocks, 96);
+    n += PlacedBytes(m_palette.vCharas, 192) + PlacedBytes(m_vCharas, 192);
+    n += PlacedBytes(m_palette.vItems, 112) + PlacedBytes(m_vItems, 112);
+    for (const cCharaData& c : m_palette.vCharas) n += FlowBytes(c.m_vFlows);
+    for (const cCharaData& c : m_vCharas) n += FlowBytes(c.m_vFlows);
+    for (const cItemData& i : m_palette.vItems) n += CommandBytes(i.m_vCommands);
+    for (const cItemData& i : m_vItems) n += CommandBytes(i.m_vCommands);
+    for (const cStageBackData& b : m_vBacks) n += 96 + b.m_strFile.size();
+    for (const cStageTextData& t : m_vTexts) n += 16 + t.m_strText.size();
+    return n;
+}
+
+void cStageData::Save(cDataWriter& file) {
+    // Large stages are megabytes: growing the output step by step costs
+    // more than writing it.
+    std::vector<uint8_t>& out = file.Bytes();
+    out.reserve(out.size() + ApproximateBytes());
+    cDataRecord::Save(file);
+}
+
 void cStageData::BeforeSave() {
     if (CurrentLoadRules().bFixUpBeforeSave) FixUp();
 }

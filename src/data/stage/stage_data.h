@@ -128,6 +128,10 @@ public:
     void AfterLoad() override;
     void FixUpAfterLoad() override;
     void BeforeSave() override;
+    void Save(cDataWriter& file) override;
+
+    // A generous guess at the bytes this stage takes in a file.
+    size_t ApproximateBytes() const;
 
     // The fix-up run after every load and before every save: scroll ranges
     // into the map, derived values, music index, palettes of at least two
