@@ -44,8 +44,13 @@ void ApplyInheritance(T& record, PaletteListMember<T> member, size_t groups) {
         record.m_nInheritFrom = INHERIT_NONE;
         return;
     }
-    const T& source = (*list)[static_cast<size_t>(record.m_nInheritIndex)];
-    if (&source == &record) return;
+    const size_t index = static_cast<size_t>(record.m_nInheritIndex);
+    // A palette entry that inherits from its own palette takes only an entry
+    // read before it: a later one (or itself) holds no values yet, and the
+    // copy would change each time the file is read again.
+    const T* first = list->data();
+    if (&record >= first && &record < first + list->size() && index >= static_cast<size_t>(&record - first)) return;
+    const T& source = (*list)[index];
     for (size_t g = 0; g < groups && g < record.m_vInherit.size(); ++g)
         if (record.m_vInherit[g]) record.CopyGroup(g, source);
 }
