@@ -5,6 +5,7 @@
 #include "byte_builder.h"
 #include "core/runtime.h"
 #include "data/database.h"
+#include "data/system_data.h"
 #include "data/stage/flow_data.h"
 #include "data/stage/kind_names.h"
 #include "data/stage/load_rules.h"
@@ -188,6 +189,10 @@ TEST(FlowRecord, DisabledFlowsAreDroppedUnlessKept) {
     EXPECT_EQ(ThroughVersion(change, 576).m_vFlows.size(), 3u);
     g_bKeepDisabledFlows = false;
     EXPECT_EQ(ThroughVersion(change, 576, false).m_vFlows.size(), 3u);
+    cScopedRuntime runtime;
+    runtime->pSystemData = std::make_shared<cSystemData>();
+    runtime->pSystemData->m_bKeepDisabledFlows = 1;
+    EXPECT_EQ(ThroughVersion(change, 576).m_vFlows.size(), 3u);
 }
 
 TEST(ConditionRecord, OlderFilesAreConverted) {

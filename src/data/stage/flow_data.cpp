@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/runtime.h"
+#include "data/system_data.h"
 #include "data/record_io.h"
 #include "data/stage/json_names.h"
 #include "data/stage/kind_names.h"
@@ -202,6 +204,7 @@ void cFlowData::FixUpAfterLoad() {
 
 void DropDisabledFlows(std::vector<cFlowData>& flows) {
     if (g_bKeepDisabledFlows) return;
+    if (g_pRuntime && g_pRuntime->pSystemData && g_pRuntime->pSystemData->m_bKeepDisabledFlows) return;
     flows.erase(std::remove_if(flows.begin(), flows.end(), [](const cFlowData& f) { return f.m_bDisabled != 0; }),
                 flows.end());
 }

@@ -79,5 +79,5 @@ public:
 };
 
 // Removes the disabled flows from a list that was just read (unless the
-// runtime keeps them, g_bKeepDisabledFlows).
+// runtime keeps them: g_bKeepDisabledFlows, or the project's system data).
 void DropDisabledFlows(std::vector<cFlowData>& flows);

@@ -63,8 +63,8 @@ private:
 };
 
 // Flows whose disabled byte is set are dropped from every flow list as it is
-// read, unless the runtime was started by the editor or the project keeps
-// them (system data field 8); start-up sets this once.
+// read, unless the project keeps them (its system data says so) or this is
+// set: start-up sets it when the editor launched the runtime.
 extern bool g_bKeepDisabledFlows;
 
 // True when `index` (a stored signed 16-bit index) designates an element of
