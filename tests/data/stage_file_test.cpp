@@ -150,7 +150,20 @@ TEST_F(StageFiles, LoadStageTellsMissingFromBroken) {
     EXPECT_EQ(LoadStage("data\\stg4\\bad.stg4_576", false, s, {}, &result), 0);
     EXPECT_EQ(result.status, eStageLoad::Failed);
     EXPECT_NE(result.error.find("declares 99 fields"), std::string::npos) << result.error;
+    EXPECT_EQ(StageLoadMessage(result), "ステージファイル data\\stg4\\bad.stg4_576 の読み込みに失敗しました！");
+    result.status = eStageLoad::NotFound;
+    EXPECT_EQ(StageLoadMessage(result), "ステージファイル data\\stg4\\bad.stg4_576 が読み込めません！");
     EXPECT_EQ(CloseRequestCount(), 0);
+}
+
+TEST_F(StageFiles, PlayNeedsAHeroStart) {
+    cStageData s = SmallStage();
+    EXPECT_TRUE(CheckHeroStart(s));
+    s.m_vCharas[0].m_nGraphic = 0;  // a player character without a graphic is no hero start
+    EXPECT_FALSE(CheckHeroStart(s));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "主人公が配置されていないのでプレイできません！");
+    EXPECT_EQ(CloseRequestCount(), 1);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "core/close_request.h"
+#include "core/error_box.h"
+#include "core/log.h"
 #include "core/runtime.h"
+#include "platform/host/text_codec.h"
 #include "data/stage/stage_data.h"
 
 namespace {
@@ -24,4 +28,20 @@ int LoadStageForPlay(std::string_view path, bool find, const StageLoadWait& whil
     if (!LoadStage(path, find, PristineStage(), whileWaiting, result, trust)) return 0;
     RestoreWorkingStage();
     return 1;
+}
+
+std::string StageLoadMessage(const cStageLoadResult& result) {
+    const std::string path = host::ToUtf8Lenient(result.path);
+    switch (result.status) {
+        case eStageLoad::NotFound: return FormatText("ステージファイル %s が読み込めません！", path.c_str());
+        case eStageLoad::Failed: return FormatText("ステージファイル %s の読み込みに失敗しました！", path.c_str());
+        default: return {};
+    }
+}
+
+bool CheckHeroStart(const cStageData& stage) {
+    if (stage.HeroStartIndex() >= 0) return true;
+    ReportError("主人公が配置されていないのでプレイできません！");
+    PostCloseRequest();
+    return false;
 }
