@@ -53,6 +53,8 @@ TEST_F(StageFiles, FindStageFileTakesTheHighestRevision) {
             EXPECT_EQ(found.value_or("(none)"), c.found) << c.base;
         }
     }
+    EXPECT_EQ(WorldMapStageName("data\\stg4\\b", 1), "data\\stg4\\b-1.stg4");
+    EXPECT_EQ(ChallengeStageName(3), "data\\stg4\\c03-1.stg4");
     // The name found is one the loaders resolve.
     cStageData s;
     EXPECT_EQ(LoadStage("data\\stg4\\a.stg4", true, s), 1);

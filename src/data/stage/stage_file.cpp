@@ -50,6 +50,14 @@ std::string ForMessage(std::string_view path) { return host::ToUtf8Lenient(path)
 
 }  // namespace
 
+std::string WorldMapStageName(std::string_view base, int number) {
+    return FormatText("%s-%d.%s", std::string(base).c_str(), number, STAGE_EXTENSION);
+}
+
+std::string ChallengeStageName(int number) {
+    return FormatText("%s%02d-1.%s", "data\\stg4\\c", number, STAGE_EXTENSION);
+}
+
 std::optional<std::string> FindStageFile(std::string_view base, ePathTrust trust) {
     const size_t nameStart = NameStart(base);
     std::string folder(base.substr(0, nameStart));

@@ -15,6 +15,11 @@ class cStageData;
 constexpr const char* STAGE_EXTENSION = "stg4";
 constexpr const char* STAGE_FOLDER = "data\\stg4\\";
 
+// Stored names of stages before FindStageFile resolves their revision: a
+// world-map stage "<base>-<n>.stg4", challenge stage n "data\stg4\c<nn>-1.stg4".
+std::string WorldMapStageName(std::string_view base, int number);
+std::string ChallengeStageName(int number);
+
 // Replaces the extension of `base` (what follows the last dot of its last
 // component) by "stg4" and returns the first of "<name>_999" down to
 // "<name>_000" that exists, as a stored name in the form of `base`.
