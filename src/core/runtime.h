@@ -11,6 +11,7 @@ class cDatabase;
 class cSystemData;
 class cWorldMapData;
 class cCommonPaletteData;
+class cStageData;
 class cEnvSettings;
 class cSceneManager;
 class cPlayData;
@@ -26,6 +27,10 @@ struct cRuntime {
     std::shared_ptr<cSystemData> pSystemData;
     std::shared_ptr<cWorldMapData> pWorldMap;
     std::shared_ptr<cCommonPaletteData> pCommonPalette;
+    // The stage being played: as read from its file (restarts begin from it)
+    // and the working copy that commands may change during an attempt.
+    std::shared_ptr<cStageData> pStageData;
+    std::shared_ptr<cStageData> pStageWork;
     // Environment settings ("System.ini").
     std::shared_ptr<cEnvSettings> pEnv;
     // Game flow.
