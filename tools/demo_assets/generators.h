@@ -11,5 +11,17 @@ void AddSystemIni(AssetSet& out);
 void AddBlockSheet(AssetSet& out);
 void AddCharacterSheets(AssetSet& out);
 void AddBossSheet(AssetSet& out);
+void AddShotSheet(AssetSet& out);
+void AddItemSheets(AssetSet& out);
+void AddMarkSheet(AssetSet& out);
+void AddWordSheet(AssetSet& out);
+void AddAccessorySheet(AssetSet& out);
+void AddWindowSheets(AssetSet& out);
+void AddSymbolSheet(AssetSet& out);
+void AddGameModeSheet(AssetSet& out);
+void AddDebugSheet(AssetSet& out);
+void AddOutdoorBackgrounds(AssetSet& out);
+void AddIndoorBackgrounds(AssetSet& out);
+void AddTitlePicture(AssetSet& out);
 
 }  // namespace demo

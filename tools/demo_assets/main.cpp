@@ -50,6 +50,18 @@ int main(int argc, char** argv) {
         demo::AddBlockSheet(set);
         demo::AddCharacterSheets(set);
         demo::AddBossSheet(set);
+        demo::AddShotSheet(set);
+        demo::AddItemSheets(set);
+        demo::AddMarkSheet(set);
+        demo::AddWordSheet(set);
+        demo::AddAccessorySheet(set);
+        demo::AddWindowSheets(set);
+        demo::AddSymbolSheet(set);
+        demo::AddGameModeSheet(set);
+        demo::AddDebugSheet(set);
+        demo::AddOutdoorBackgrounds(set);
+        demo::AddIndoorBackgrounds(set);
+        demo::AddTitlePicture(set);
         size_t written = 0;
         for (const demo::Asset& a : set.All()) {
             if (!only.empty() && a.path.rfind(only, 0) != 0) continue;

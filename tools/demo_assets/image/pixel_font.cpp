@@ -1,5 +1,7 @@
 #include "image/pixel_font.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace demo {
@@ -111,6 +113,32 @@ void DrawText(Canvas& canvas, int x, int y, const std::string& text, uint8_t col
             for (int c = 0; c < kGlyphW; ++c)
                 if (Lit(text[i], c, r)) canvas.FillRect(gx + c * scale, y + r * scale, scale, scale, colour);
     }
+}
+
+Mask TextMaskScaled(const std::string& text, double sx, double sy, double gap, int margin) {
+    const double advance = kGlyphW * sx + gap;
+    const int width = static_cast<int>(std::ceil(text.size() * advance - gap)) + 2 * margin;
+    Mask m(width, static_cast<int>(std::ceil(kGlyphH * sy)) + 2 * margin);
+    const double r = std::min(sx, sy) * 0.62;
+    for (size_t i = 0; i < text.size(); ++i) {
+        double ox = margin + i * advance;
+        char ch = text[i];
+        for (int row = 0; row < kGlyphH; ++row)
+            for (int col = 0; col < kGlyphW; ++col) {
+                if (!Lit(ch, col, row)) continue;
+                double cx = ox + (col + 0.5) * sx, cy = margin + (row + 0.5) * sy;
+                m.Ellipse(cx, cy, sx * 0.62, sy * 0.62);
+                m.Rect(static_cast<int>(std::lround(ox + col * sx + sx * 0.15)), static_cast<int>(std::lround(margin + row * sy + sy * 0.15)),
+                       static_cast<int>(std::lround(sx * 0.7)), static_cast<int>(std::lround(sy * 0.7)));
+                const int nc[4] = {1, 0, 1, -1}, nr[4] = {0, 1, 1, 1};
+                for (int k = 0; k < 4; ++k) {
+                    if (!Lit(ch, col + nc[k], row + nr[k])) continue;
+                    if (k >= 2 && (Lit(ch, col + nc[k], row) || Lit(ch, col, row + nr[k]))) continue;
+                    m.Capsule(cx, cy, cx + nc[k] * sx, cy + nr[k] * sy, r);
+                }
+            }
+    }
+    return m;
 }
 
 Mask TextMask(const std::string& text, int scale, int spacing, int margin) {

@@ -26,5 +26,8 @@ void DrawText(Canvas& canvas, int x, int y, const std::string& text, uint8_t col
 // Big letters: each font pixel becomes a cell of `scale` pixels; neighbouring
 // and diagonal pixels are joined by rounded strokes so the letters look drawn.
 Mask TextMask(const std::string& text, int scale, int spacing, int margin);
+// The same with separate horizontal and vertical scales (pixels per font pixel)
+// and the gap between letters in pixels.
+Mask TextMaskScaled(const std::string& text, double sx, double sy, double gap, int margin);
 
 }  // namespace demo

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "image/bmp_reader.h"
+#include "preview/montage.h"
 #include "platform/host/png_writer.h"
 
 int main(int argc, char** argv) {
+    if (argc >= 6 && !std::strcmp(argv[1], "--montage"))
+        return Montage(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::vector<std::string>(argv + 5, argv + argc));
     if (argc < 3) {
         std::fprintf(stderr, "usage: qv_demo_preview IN.bmp OUT.png [--scale N] [--grid W H] [--crop X Y W H]\n");
         return 2;
