@@ -23,5 +23,8 @@ void AddDebugSheet(AssetSet& out);
 void AddOutdoorBackgrounds(AssetSet& out);
 void AddIndoorBackgrounds(AssetSet& out);
 void AddTitlePicture(AssetSet& out);
+void AddWorldMapSheets(AssetSet& out);
+void AddEffectSheets(AssetSet& out);
+void AddSwordSheets(AssetSet& out);
 
 }  // namespace demo

@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
         demo::AddOutdoorBackgrounds(set);
         demo::AddIndoorBackgrounds(set);
         demo::AddTitlePicture(set);
+        demo::AddWorldMapSheets(set);
+        demo::AddEffectSheets(set);
+        demo::AddSwordSheets(set);
         size_t written = 0;
         for (const demo::Asset& a : set.All()) {
             if (!only.empty() && a.path.rfind(only, 0) != 0) continue;
