@@ -26,5 +26,6 @@ void AddTitlePicture(AssetSet& out);
 void AddWorldMapSheets(AssetSet& out);
 void AddEffectSheets(AssetSet& out);
 void AddSwordSheets(AssetSet& out);
+void AddPictures(AssetSet& out);
 
 }  // namespace demo

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         demo::AddWorldMapSheets(set);
         demo::AddEffectSheets(set);
         demo::AddSwordSheets(set);
+        demo::AddPictures(set);
         size_t written = 0;
         for (const demo::Asset& a : set.All()) {
             if (!only.empty() && a.path.rfind(only, 0) != 0) continue;

@@ -6,6 +6,7 @@
 
 #include "generators.h"
 #include "image/paint.h"
+#include "sheets/boss.h"
 #include "sheets/character_frames.h"
 #include "sheets/creature_kit.h"
 
@@ -198,6 +199,8 @@ Canvas DrawDrake(int f) {
 }
 
 }  // namespace
+
+Canvas DrakeFrame(int frame) { return DrawDrake(frame); }
 
 void AddBossSheet(AssetSet& out) {
     const std::string path = "bmp/chara_sp/Drake.bmp";
