@@ -27,5 +27,7 @@ void AddWorldMapSheets(AssetSet& out);
 void AddEffectSheets(AssetSet& out);
 void AddSwordSheets(AssetSet& out);
 void AddPictures(AssetSet& out);
+void AddSounds(AssetSet& out);
+void AddMusic(AssetSet& out);
 
 }  // namespace demo

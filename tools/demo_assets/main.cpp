@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
         demo::AddEffectSheets(set);
         demo::AddSwordSheets(set);
         demo::AddPictures(set);
+        demo::AddSounds(set);
+        demo::AddMusic(set);
         size_t written = 0;
         for (const demo::Asset& a : set.All()) {
             if (!only.empty() && a.path.rfind(only, 0) != 0) continue;
