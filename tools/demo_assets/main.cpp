@@ -1,5 +1,6 @@
 // Writes the demo game's generated files (pictures, sounds, music, System.ini)
-// into a game folder: qv_demo_assets --out DIR [--only PREFIX]
+// into a game folder: qv_demo_assets --out DIR [--only PREFIX]; --catalogue
+// prints the table of picture cells instead.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -31,15 +32,17 @@ bool WriteIfChanged(const std::filesystem::path& path, const std::vector<uint8_t
 
 int main(int argc, char** argv) {
     std::string outDir, only;
+    bool catalogue = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) outDir = argv[++i];
+        if (!std::strcmp(argv[i], "--catalogue")) catalogue = true;
+        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) outDir = argv[++i];
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
         else {
-            std::fprintf(stderr, "usage: qv_demo_assets --out DIR [--only PATH-PREFIX]\n");
+            std::fprintf(stderr, "usage: qv_demo_assets --out DIR [--only PATH-PREFIX] | --catalogue\n");
             return 2;
         }
     }
-    if (outDir.empty()) {
+    if (outDir.empty() && !catalogue) {
         std::fprintf(stderr, "usage: qv_demo_assets --out DIR [--only PATH-PREFIX]\n");
         return 2;
     }
@@ -68,6 +71,13 @@ int main(int argc, char** argv) {
         demo::AddPictures(set);
         demo::AddSounds(set);
         demo::AddMusic(set);
+        if (catalogue) {
+            // the cell table of the README: picture, cell, content, reader
+            std::printf("| Picture | Cell (x, y, w, h) | Content | Read by |\n|---|---|---|---|\n");
+            for (const demo::CellNote& n : set.Cells().All())
+                std::printf("| %s | %d, %d, %d, %d | %s | %s |\n", n.picture.c_str(), n.x, n.y, n.w, n.h, n.content.c_str(), n.reader.c_str());
+            return 0;
+        }
         size_t written = 0;
         for (const demo::Asset& a : set.All()) {
             if (!only.empty() && a.path.rfind(only, 0) != 0) continue;

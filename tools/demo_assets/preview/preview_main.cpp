@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "image/bmp_reader.h"
+#include "preview/mockup.h"
 #include "preview/montage.h"
 #include "platform/host/png_writer.h"
 
 int main(int argc, char** argv) {
+    if (argc == 4 && !std::strcmp(argv[1], "--stage-mockup")) return StageMockup(argv[2], argv[3]);
+    if (argc == 4 && !std::strcmp(argv[1], "--map-mockup")) return WorldMapMockup(argv[2], argv[3]);
     if (argc >= 6 && !std::strcmp(argv[1], "--montage"))
         return Montage(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::vector<std::string>(argv + 5, argv + argc));
     if (argc < 3) {

@@ -121,10 +121,13 @@ void RoadEnd(Canvas& t) { Road(t, false, false, true, false); }
 void MapGrass(Canvas& t, uint32_t seed) {
     // One seed for the base so every grass tile joins its neighbours; `seed`
     // only places the tufts.
+    // An even field with soft lighter patches: strong patterns would show the
+    // tile grid across a whole map.
     for (int y = 0; y < kT; ++y)
         for (int x = 0; x < kT; ++x) {
             double n = Fractal(x, y, 16, 2, 300, 2);
-            t.Set(x, y, Shade(kGrass, n > 0.6 ? 5 : n < 0.35 ? 3 : 4));
+            double speck = Random01(x, y, 299);
+            t.Set(x, y, Shade(kGrass, n > 0.66 ? 5 : speck < 0.04 ? 3 : 4));
         }
     Dice d(seed);
     for (int i = 0; i < 7; ++i) {
