@@ -18,7 +18,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 struct DrakePose {
     double bodyX = 36, bodyY = 40;   // body centre
-    double headX = 14, headY = 24;   // head centre
+    double headX = 14, headY = 27;   // head centre
     double wing = 0.3;               // 0 folded .. 1 raised
     double wingFlap = 0.0;           // -1 down stroke .. 1 up stroke
     double step = 0.0;               // leg swing -1 .. 1
@@ -31,11 +31,11 @@ struct DrakePose {
 DrakePose PoseOf(int f) {
     DrakePose p;
     switch (f) {
-        case kStandB: p.bodyY = 41; p.headY = 25; p.tail = 0.5; break;
+        case kStandB: p.bodyY = 41; p.headY = 28; p.tail = 0.5; break;
         case kWalk1: p.step = 1; p.bodyY = 40; p.tail = -0.6; break;
-        case kWalk2: p.step = 0; p.bodyY = 38.5; p.headY = 23; p.tail = 0; break;
+        case kWalk2: p.step = 0; p.bodyY = 38.5; p.headY = 26; p.tail = 0; break;
         case kWalk3: p.step = -1; p.bodyY = 40; p.tail = 0.6; break;
-        case kWalk4: p.step = 0; p.bodyY = 38.5; p.headY = 23; break;
+        case kWalk4: p.step = 0; p.bodyY = 38.5; p.headY = 26; break;
         case kJump: p.wing = 1.0; p.wingFlap = 1; p.bodyY = 34; p.headY = 20; p.step = 0.5; break;
         case kFall: p.wing = 0.8; p.wingFlap = -1; p.bodyY = 37; p.headY = 24; break;
         case kWindUp: p.headX = 22; p.headY = 16; p.wing = 0.7; p.mood = 3; p.mouthOpen = true; break;
@@ -154,14 +154,15 @@ Canvas DrawDrake(int f) {
         double t = i / 6.0;
         double x = p.bodyX - 10 + (p.headX + 4 - (p.bodyX - 10)) * t;
         double y = p.bodyY - 6 + (p.headY + 3 - (p.bodyY - 6)) * t - std::sin(t * kPi) * 4;
-        neck.Circle(x, y, 6.5 - t * 1.5);
+        neck.Circle(x, y, 7.5 - t * 2.0);
     }
     Paint(c, neck, kRed, 4, 4.0);
     Wing(c, p, false);
+    // a long wedge of a head: skull, tapering snout, heavy brow
     Mask head(64, 64);
-    head.Ellipse(p.headX + 2, p.headY, 8.5, 7.0);
-    head.Polygon({{p.headX - 2, p.headY - 4}, {p.headX - 12, p.headY - 1}, {p.headX - 12, p.headY + 3.5}, {p.headX, p.headY + 5}});
-    if (p.mouthOpen) head.Polygon({{p.headX - 10, p.headY + 3}, {p.headX - 1, p.headY + 1.5}, {p.headX - 1, p.headY + 5}}, false);
+    head.Ellipse(p.headX + 3, p.headY, 8.0, 6.5);
+    head.Polygon({{p.headX, p.headY - 4.5}, {p.headX - 12, p.headY - 1.5}, {p.headX - 13, p.headY + 2.5}, {p.headX + 1, p.headY + 5.5}});
+    if (p.mouthOpen) head.Polygon({{p.headX - 12, p.headY + 2.5}, {p.headX - 1, p.headY + 1.5}, {p.headX - 1, p.headY + 6}}, false);
     Paint(c, head, kRed, 5, 4.0);
     if (p.mouthOpen) {
         Mask jaw(64, 64);
@@ -169,7 +170,13 @@ Canvas DrawDrake(int f) {
         Paint(c, jaw, kRed, 4, 2.0);
         c.Set(static_cast<int>(p.headX - 9), static_cast<int>(p.headY + 7), kTextWhite);
         c.Set(static_cast<int>(p.headX - 6), static_cast<int>(p.headY + 6), kTextWhite);
+        c.Set(static_cast<int>(p.headX - 11), static_cast<int>(p.headY + 3), kTextWhite);
+    } else {
+        Line(c, static_cast<int>(p.headX - 12), static_cast<int>(p.headY + 3), static_cast<int>(p.headX + 2), static_cast<int>(p.headY + 4), Shade(kRed, 1));
+        c.Set(static_cast<int>(p.headX - 9), static_cast<int>(p.headY + 4), kTextWhite);  // a fang over the lip
+        c.Set(static_cast<int>(p.headX - 5), static_cast<int>(p.headY + 4), kTextWhite);
     }
+    Line(c, static_cast<int>(p.headX - 5), static_cast<int>(p.headY - 4), static_cast<int>(p.headX + 3), static_cast<int>(p.headY - 6), Shade(kRed, 2));  // brow
     for (int k = 0; k < 2; ++k) {  // horns sweeping back
         Mask horn(64, 64);
         double hx = p.headX + 3 + k * 4, hy = p.headY - 5;
@@ -182,7 +189,7 @@ Canvas DrawDrake(int f) {
         Eyes(c, ex, ey, 0, 1);
     } else {
         c.FillRect(ex - 1, ey - 1, 4, 3, Shade(kGold, 7));
-        c.FillRect(ex, ey - 1, 1, 3, Shade(kInkRamp, 0));
+        c.FillRect(ex, ey - 1, 1, 3, Shade(kInkRamp, 0));  // a slit pupil
         if (p.mood == 3) Line(c, ex - 2, ey - 3, ex + 3, ey - 1, Shade(kInkRamp, 1));
     }
     Ink(c);
