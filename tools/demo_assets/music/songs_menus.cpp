@@ -124,19 +124,19 @@ Song Options() {
     const int bar = s.TicksPerBar();
     s.tempos.push_back({15 * bar, 72});
     auto chords = Progression(s, 0, "Eb Bb Cm Ab | Eb Bb Ab/2 Bb/1 Eb | Eb Bb Cm Ab | Eb Bb Ab/2 Bb/1 Eb");
-    Part& box = NewPart(s, "music box", 0, 10, 100, 64, 70);
+    Part& box = NewPart(s, "music box", 0, 10, 124, 64, 70);
     Melody(box, s, 0,
            "G5/4 Bb5/4 Eb6/4 | D6/8 C6/4 | Eb6/4 C6/4 G5/4 | Ab5/8 C6/4 |"
            " Bb5/4 G5/4 Eb5/4 | F5/6 G5/2 F5/4 | C6/4 Ab5/2 Bb5/2 D6/4 | Eb6/12 |"
            " Bb5/4 Eb6/4 G6/4 | F6/8 D6/4 | G6/4 Eb6/4 C6/4 | C6/8 Ab5/4 |"
            " G5/4 Bb5/4 Eb6/4 | D6/6 C6/2 Bb5/4 | Ab5/4 C6/2 D6/2 F6/4 | Eb6/12 |",
-           88);
-    Part& celesta = NewPart(s, "celesta", 1, 8, 80, 40, 70);
-    Comp(celesta, chords, "....X...X...", 63, 60);
-    Part& bass = NewPart(s, "bass", 2, 32, 85, 64, 40);
-    Bass(bass, chords, "R-----------", 36, 80);
-    Part& pad = NewPart(s, "strings", 3, 49, 55, 90, 80);
-    Pad(pad, chords, 55, 55);
+           110);
+    Part& celesta = NewPart(s, "celesta", 1, 8, 100, 40, 70);
+    Comp(celesta, chords, "....X...X...", 63, 80);
+    Part& bass = NewPart(s, "bass", 2, 32, 105, 64, 40);
+    Bass(bass, chords, "R-----------", 36, 95);
+    Part& pad = NewPart(s, "strings", 3, 49, 75, 90, 80);
+    Pad(pad, chords, 55, 70);
     return s;
 }
 

@@ -64,7 +64,7 @@ Song Cave() {
     const int bar = s.TicksPerBar();
     s.markers = {{0, "A"}, {8 * bar, "B"}};
     auto chords = Progression(s, 0, "Am Am F F | Dm Dm E E | Am G F E | Am G F E7");
-    Part& lead = NewPart(s, "vibraphone", 0, 11, 95, 60, 90);
+    Part& lead = NewPart(s, "vibraphone", 0, 11, 115, 60, 90);
     Melody(lead, s, 0,
            "r/8 E5/4 C5/4 | A4/12 r/4 | r/8 F5/4 C5/4 | A4/12 r/4 |"
            " r/8 D5/4 F5/4 | A5/8 G5/4 F5/4 | E5/8 G#5/8 | B5/12 r/4 |"
@@ -88,20 +88,20 @@ Song Ice() {
     s.tempos.push_back({15 * bar, 112});
     s.markers = {{0, "A"}, {8 * bar, "B"}};
     auto chords = Progression(s, 0, "D A Bm G | D A G/2 A/2 D | Em A F#m Bm | G A Em/2 A/2 D");
-    Part& celesta = NewPart(s, "celesta", 0, 8, 105, 64, 80);
+    Part& celesta = NewPart(s, "celesta", 0, 8, 124, 64, 80);
     Melody(celesta, s, 0,
            "F#5/4 A5/4 D6/6 C#6/2 | B5/4 A5/4 E5/8 | D6/4 C#6/4 B5/4 F#5/4 | G5/8 B5/8 |"
            " A5/4 F#5/4 D5/4 A5/4 | C#6/6 B5/2 A5/8 | B5/4 G5/4 C#6/4 E6/4 | D6/12 r/4 |"
            " E5/4 G5/4 B5/6 A5/2 | A5/4 E5/4 C#5/8 | C#6/4 A5/4 F#5/4 A5/4 | B5/12 r/4 |"
            " D6/4 B5/4 G5/6 A5/2 | E6/4 C#6/4 A5/8 | G5/4 B5/4 A5/4 C#6/4 | D6/8 r/8 |",
-           96);
-    Part& glock = NewPart(s, "glockenspiel", 1, 9, 65, 90, 80);
-    Arpeggio(glock, chords, "4...3...4...2...", 74, 55);
-    Part& strings = NewPart(s, "strings", 2, 49, 70, 40, 80);
-    Pad(strings, chords, 57, 62);
-    Part& bass = NewPart(s, "bass", 3, 33, 90, 64, 30);
-    Bass(bass, chords, "R...R...F...R...", 38, 85);
-    Part& drums = NewPart(s, "drums", 9, 0, 70, 64, 50);
+           112);
+    Part& glock = NewPart(s, "glockenspiel", 1, 9, 80, 90, 80);
+    Arpeggio(glock, chords, "4...3...4...2...", 74, 70);
+    Part& strings = NewPart(s, "strings", 2, 49, 90, 40, 80);
+    Pad(strings, chords, 57, 75);
+    Part& bass = NewPart(s, "bass", 3, 33, 108, 64, 30);
+    Bass(bass, chords, "R...R...F...R...", 38, 100);
+    Part& drums = NewPart(s, "drums", 9, 0, 90, 64, 50);
     Drums(drums, s, 0, 16, {"K:x.......x.......", "S:....x.......x...", "R:x.x.x.x.x.x.x.x.", "G:........x......."});
     return s;
 }
@@ -137,7 +137,7 @@ Song Castle() {
     s.tempos.push_back({8 * bar, 106});
     s.markers = {{0, "A"}, {8 * bar, "B"}};
     auto chords = Progression(s, 0, "Dm A Dm Gm | C F Gm/2 A/2 Dm | Bb F Gm Dm | Bb C A A7");
-    Part& organ = NewPart(s, "organ", 0, 19, 95, 64, 80);
+    Part& organ = NewPart(s, "organ", 0, 19, 110, 64, 80);
     Melody(organ, s, 0,
            "D5/4 F5/4 A5/6 G5/2 | E5/4 C#5/4 A4/8 | F5/4 A5/4 D6/6 C6/2 | Bb5/8 G5/8 |"
            " C6/4 G5/4 E5/4 G5/4 | A5/6 G5/2 F5/8 | G5/4 Bb5/4 A5/4 C#6/4 | D6/12 r/4 |"
