@@ -2,6 +2,29 @@
 // version of the file being loaded or saved right now.
 #pragma once
 
+#include <cstdint>
+
 constexpr int DATA_VERSION = 576;
 
 #define QUORVEL_VERSION_TEXT "0.1"
+
+// Version of the file most recently opened for reading; the record classes
+// test it while that file is read. Files are loaded one at a time.
+extern uint32_t g_nLoadVersion;
+// Version written into every file and used for every record in memory.
+extern uint32_t g_nSaveVersion;
+// Carriage returns are removed from texts as they are loaded.
+extern bool g_bRemoveCR;
+
+// Sets the save version for its lifetime (tools and tests that write files
+// of an older version) and restores the previous one after.
+class cScopedSaveVersion {
+public:
+    explicit cScopedSaveVersion(uint32_t version) : previous_(g_nSaveVersion) { g_nSaveVersion = version; }
+    ~cScopedSaveVersion() { g_nSaveVersion = previous_; }
+    cScopedSaveVersion(const cScopedSaveVersion&) = delete;
+    cScopedSaveVersion& operator=(const cScopedSaveVersion&) = delete;
+
+private:
+    uint32_t previous_;
+};
