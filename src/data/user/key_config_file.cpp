@@ -1,0 +1,58 @@
+#include "data/user/key_config_file.h"
+
+#include <vector>
+
+#include "data/record_io.h"
+
+namespace {
+
+const char* const kEntryNames[KEY_CONFIG_ENTRIES][3] = {
+    {"left.device", "left.code", "left.unused"},
+    {"right.device", "right.code", "right.unused"},
+    {"up.device", "up.code", "up.unused"},
+    {"down.device", "down.code", "down.unused"},
+    {"button1.device", "button1.code", "button1.unused"},
+    {"button2.device", "button2.code", "button2.unused"},
+    {"button3.device", "button3.code", "button3.unused"},
+    {"button4.device", "button4.code", "button4.unused"},
+    {"button5.device", "button5.code", "button5.unused"},
+    {"button6.device", "button6.code", "button6.unused"},
+    {"button7.device", "button7.code", "button7.unused"},
+    {"button8.device", "button8.code", "button8.unused"},
+};
+
+}  // namespace
+
+cKeyConfigFile::cKeyConfigFile() {
+    // Windows virtual-key codes: arrows, then Z X C V A S D F.
+    static const uint16_t kDefaultCodes[KEY_CONFIG_ENTRIES] = {37, 39, 38, 40, 90, 88, 67, 86, 65, 83, 68, 70};
+    for (int k = 0; k < KEY_CONFIG_ENTRIES; ++k) m_Entries[k] = cEntry{8, kDefaultCodes[k], 0};
+}
+
+void cKeyConfigFile::VisitValues(cRecordIO& io) {
+    for (int k = 0; k < KEY_CONFIG_ENTRIES; ++k) {
+        io.Value(kEntryNames[k][0], m_Entries[k].nDevice);
+        io.Value(kEntryNames[k][1], m_Entries[k].wCode);
+        io.Value(kEntryNames[k][2], m_Entries[k].wUnused);
+    }
+    io.Value("entriesUsed", m_nEntriesUsed);
+    io.Value("joysticks", m_nJoysticks);
+    io.Value("configured", m_bConfigured);
+}
+
+void cKeyConfigFile::Content(cRecordIO& io) {
+    if (!io.LoadingFile()) {
+        VisitValues(io);
+        return;
+    }
+    // Everything a short file lacks is zero, so it keeps the configured
+    // mapping off; bytes after the 108 are not looked at.
+    cDataReader& file = static_cast<cRecordLoader&>(io).File();
+    std::vector<uint8_t> bytes(KEY_CONFIG_BYTES, 0);
+    size_t n = file.Remaining() < bytes.size() ? file.Remaining() : bytes.size();
+    file.Read(bytes.data(), n, "the key configuration");
+    cDataReader padded;
+    padded.OpenMemory(std::move(bytes), file.Name(), false);
+    cRecordLoader inner(padded);
+    VisitValues(inner);
+}
