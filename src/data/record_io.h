@@ -97,6 +97,9 @@ public:
     // loading, g_nSaveVersion while saving, DATA_VERSION for the JSON form.
     virtual uint32_t Version() const = 0;
     virtual bool Failed() const = 0;
+    // Refuses what was read (a count or size that makes the rest meaningless):
+    // a load fails with `message`, the JSON form reports it; writing ignores it.
+    virtual void Reject(const std::string& message) {}
 
     // u32 K, then K record bodies.
     template <class T>
@@ -177,6 +180,7 @@ public:
     explicit cRecordLoader(cDataReader& file) : cRecordIO(eRecordIOMode::Load), file_(file) {}
     uint32_t Version() const override { return g_nLoadVersion; }
     bool Failed() const override { return file_.Failed(); }
+    void Reject(const std::string& message) override { file_.Fail(message); }
     cDataReader& File() { return file_; }
 
 protected:
