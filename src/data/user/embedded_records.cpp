@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "data/record_io.h"
-#include "data/user/user_file_io.h"
 
 namespace {
 
@@ -78,11 +77,20 @@ void cEmbeddedRecord::Visit(const char* name, cRecordIO& io) {
     if (!record_) record_ = MakeEmbeddedRecord(which_);
     if (!record_) {
         std::string why = std::string("this build knows no class for the ") + EmbeddedRecordRole(which_);
-        if (io.LoadingFile()) {
-            FailLoad(io, why);
-            return;
-        }
-        throw std::logic_error(why);
+        // Writing without the record would leave a file nobody can read.
+        if (io.SavingFile()) throw std::logic_error(why);
+        io.Reject(why);
+        return;
     }
     io.SingleChild(name, *record_);
 }
+
+// The stage files' own classes, wherever they are built into the same data
+// library.
+#if __has_include("data/stage/chara_data.h") && __has_include("data/stage/stage_data.h")
+#include "data/stage/chara_data.h"
+#include "data/stage/stage_data.h"
+
+static const cEmbeddedRecordRegistrar<cCharaData> kCarriedStatusClass(eEmbeddedRecord::CarriedStatus, "cCharaData");
+static const cEmbeddedRecordRegistrar<cStageData> kReplayStageClass(eEmbeddedRecord::ReplayStage, "cStageData");
+#endif

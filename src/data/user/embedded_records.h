@@ -3,11 +3,9 @@
 // with its flows) and a replay holds the whole stage it was recorded on.
 // Those classes belong to the stage files; the player's files know them only
 // as cDataRecord and make them through the class registered here, so that
-// the two sets of files build on their own. The stage file code registers
-// its classes once:
-//
-//   static const cEmbeddedRecordRegistrar<cCharaData> kStatus(eEmbeddedRecord::CarriedStatus);
-//   static const cEmbeddedRecordRegistrar<cStageData> kStage(eEmbeddedRecord::ReplayStage);
+// the two sets of files build on their own. embedded_records.cpp registers
+// cCharaData and cStageData when they are part of the build; tests put
+// small stand-ins in their place.
 #pragma once
 
 #include <functional>

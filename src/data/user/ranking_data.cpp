@@ -25,7 +25,7 @@ void cRankingTable::RegisterFields(uint32_t) { Field("bLargerIsBetter", m_bLarge
 void cRankingTable::Tail(cRecordIO& io) {
     io.ChildList("rows", m_vecRows);
     if (m_vecRows.size() > static_cast<size_t>(RANKING_MAX_ROWS))
-        FailLoad(io, FormatText("a ranking table holds %zu rows, at most %d are taken", m_vecRows.size(),
+        io.Reject(FormatText("a ranking table holds %zu rows, at most %d are taken", m_vecRows.size(),
                                 RANKING_MAX_ROWS));
 }
 
@@ -59,7 +59,7 @@ void cRankingData::Tail(cRecordIO& io) {
     // The result screen and the ranking view walk the five genres; a file with
     // more tables than genres is not one this game wrote.
     if (m_vecTables.size() > static_cast<size_t>(RANKING_GENRE_COUNT))
-        FailLoad(io, FormatText("a ranking holds %zu tables, there are %d genres", m_vecTables.size(),
+        io.Reject(FormatText("a ranking holds %zu tables, there are %d genres", m_vecTables.size(),
                                 RANKING_GENRE_COUNT));
 }
 

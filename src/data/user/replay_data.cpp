@@ -42,10 +42,10 @@ void cReplayData::Tail(cRecordIO& io) {
     // Playback walks values and lengths with one index: a file in which they
     // disagree would read past one of them.
     if (m_vecDirValues.size() != m_vecDirLengths.size())
-        FailLoad(io, FormatText("the replay has %zu direction runs but %zu run lengths", m_vecDirValues.size(),
+        io.Reject(FormatText("the replay has %zu direction runs but %zu run lengths", m_vecDirValues.size(),
                                 m_vecDirLengths.size()));
     else if (m_vecButtonValues.size() != m_vecButtonLengths.size())
-        FailLoad(io, FormatText("the replay has %zu button runs but %zu run lengths", m_vecButtonValues.size(),
+        io.Reject(FormatText("the replay has %zu button runs but %zu run lengths", m_vecButtonValues.size(),
                                 m_vecButtonLengths.size()));
     if (io.LoadingFile()) ResetPlayback();
 }

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <exception>
-#include <stdexcept>
 
 #include "core/log.h"
 #include "data/game_path.h"
@@ -51,12 +50,4 @@ bool SaveUserFile(std::string_view gamePath, cDataFileContent& content, ePathTru
         return false;
     }
     return true;
-}
-
-void FailLoad(cRecordIO& io, const std::string& why) {
-    if (io.LoadingFile()) {
-        static_cast<cRecordLoader&>(io).File().Fail(why);
-        return;
-    }
-    throw std::runtime_error(why);
 }

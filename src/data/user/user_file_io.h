@@ -52,8 +52,3 @@ bool SaveUserRecord(std::string_view gamePath, T& record) {
     } file(record);
     return SaveUserFile(gamePath, file);
 }
-
-// Ends the load in progress with `why` (in a tail: a count out of bounds, two
-// lists that must agree but do not). Outside a file load it throws, which
-// the tools report as a failure of the input.
-void FailLoad(cRecordIO& io, const std::string& why);
