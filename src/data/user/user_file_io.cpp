@@ -18,7 +18,20 @@ eUserFileLoad LoadUserFile(std::string_view gamePath, cDataFileContent& content,
     struct stat st;
     if (::stat(disk.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return eUserFileLoad::Missing;
     cDataReader file;
-    bool ok = file.OpenDisk(disk, content.HasVersionHeader()) && LoadDataContent(file, content);
+    bool ok = file.OpenDisk(disk, content.HasVersionHeader());
+    // No writer ever wrote version 0: it is what a file that was never
+    // filled in (a crash before the data reached the disk) holds.
+    if (ok && content.HasVersionHeader() && file.Version() == 0) {
+        file.Fail("the version word is 0");
+        ok = false;
+    }
+    ok = ok && LoadDataContent(file, content);
+    // The content is all a writer puts in these files; more bytes mean the
+    // counts that were read are not the ones that were written.
+    if (ok && content.HasVersionHeader() && file.Remaining() != 0) {
+        file.Fail(FormatText("%zu bytes follow the content", file.Remaining()));
+        ok = false;
+    }
     if (ok) return eUserFileLoad::Loaded;
     ReportLog("%s (the file is left as it is and not used)", file.Error().c_str());
     return eUserFileLoad::Damaged;
