@@ -226,7 +226,6 @@ void cDataRecord::LoadBody(cDataReader& file) {
 void cDataRecord::SaveBody(cDataWriter& file) const {
     const cFieldLayout& layout = Layout(g_nSaveVersion);
     std::vector<uint8_t>& out = file.Bytes();
-    out.reserve(out.size() + 8 + layout.fieldBytes.back());
     file.U32(static_cast<uint32_t>(layout.fields.size()));
     const char* self = reinterpret_cast<const char*>(this);
     for (const cFieldDesc& d : layout.fields) {

@@ -18,6 +18,7 @@
 #include "data/file_kinds.h"
 #include "file_probe.h"
 #include "json_diff.h"
+#include "json_print.h"
 #include "record_json.h"
 
 namespace {
@@ -99,7 +100,7 @@ int Dump(const cArgs& args) {
         std::fprintf(stderr, "qvdata: %s\n", error.c_str());
         return 1;
     }
-    std::cout << FileToJson(loaded).dump(2, ' ', false) << '\n';
+    std::cout << qvdata::PrettyJson(FileToJson(loaded));
     return 0;
 }
 
