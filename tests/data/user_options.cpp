@@ -70,7 +70,7 @@ std::vector<uint8_t> KeyConfigBytes() {
     return b.b;
 }
 
-TEST(UserOptions, KeyConfigurationIs108BytesWithoutAVersionWord) {
+TEST(UserOptions, KeyConfigurationIsExactly108BytesWithoutAVersionWord) {
     std::vector<uint8_t> bytes = KeyConfigBytes();
     ASSERT_EQ(bytes.size(), 108u);
     cKeyConfigFile kc;
@@ -85,15 +85,15 @@ TEST(UserOptions, KeyConfigurationIs108BytesWithoutAVersionWord) {
     std::string saved = UserFileBytes(kc);
     EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.end()), bytes);
 
-    // A short file is read as far as it goes; the rest is zero, so the
-    // configured mapping stays off.
-    cKeyConfigFile shortFile;
-    cDataReader shortReader;
-    shortReader.OpenMemory(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 50), "KeyConfig.dat", false);
-    ASSERT_TRUE(LoadDataContent(shortReader, shortFile));
-    EXPECT_EQ(shortFile.m_Entries[1].wCode, 512);
-    EXPECT_EQ(shortFile.m_Entries[11].nDevice, 0);
-    EXPECT_EQ(shortFile.m_bConfigured, 0);
+    // Any other size is not a key configuration.
+    for (size_t size : {size_t{0}, size_t{50}, size_t{107}, size_t{109}}) {
+        std::vector<uint8_t> other = bytes;
+        other.resize(size);
+        cKeyConfigFile kcOther;
+        cDataReader r;
+        r.OpenMemory(other, "KeyConfig.dat", false);
+        EXPECT_FALSE(LoadDataContent(r, kcOther)) << size;
+    }
 
     // The defaults of a missing file.
     cKeyConfigFile defaults;

@@ -1,6 +1,6 @@
 #include "data/user/key_config_file.h"
 
-#include <vector>
+#include "core/log.h"
 
 #include "data/record_io.h"
 
@@ -29,7 +29,16 @@ cKeyConfigFile::cKeyConfigFile() {
     for (int k = 0; k < KEY_CONFIG_ENTRIES; ++k) m_Entries[k] = cEntry{8, kDefaultCodes[k], 0};
 }
 
-void cKeyConfigFile::VisitValues(cRecordIO& io) {
+void cKeyConfigFile::Content(cRecordIO& io) {
+    // The game reads a short file as far as it goes; the tools take only a
+    // file of the right size, so that no other small file passes for one.
+    if (io.LoadingFile()) {
+        size_t size = static_cast<cRecordLoader&>(io).File().Remaining();
+        if (size != KEY_CONFIG_BYTES) {
+            io.Reject(FormatText("a key configuration holds %d bytes, this file %zu", KEY_CONFIG_BYTES, size));
+            return;
+        }
+    }
     for (int k = 0; k < KEY_CONFIG_ENTRIES; ++k) {
         io.Value(kEntryNames[k][0], m_Entries[k].nDevice);
         io.Value(kEntryNames[k][1], m_Entries[k].wCode);
@@ -38,21 +47,4 @@ void cKeyConfigFile::VisitValues(cRecordIO& io) {
     io.Value("entriesUsed", m_nEntriesUsed);
     io.Value("joysticks", m_nJoysticks);
     io.Value("configured", m_bConfigured);
-}
-
-void cKeyConfigFile::Content(cRecordIO& io) {
-    if (!io.LoadingFile()) {
-        VisitValues(io);
-        return;
-    }
-    // Everything a short file lacks is zero, so it keeps the configured
-    // mapping off; bytes after the 108 are not looked at.
-    cDataReader& file = static_cast<cRecordLoader&>(io).File();
-    std::vector<uint8_t> bytes(KEY_CONFIG_BYTES, 0);
-    size_t n = file.Remaining() < bytes.size() ? file.Remaining() : bytes.size();
-    file.Read(bytes.data(), n, "the key configuration");
-    cDataReader padded;
-    padded.OpenMemory(std::move(bytes), file.Name(), false);
-    cRecordLoader inner(padded);
-    VisitValues(inner);
 }

@@ -26,10 +26,7 @@ public:
     cKeyConfigFile();
 
     bool HasVersionHeader() const override { return false; }
-    // A file shorter than 108 bytes is read as far as it goes, the rest zero,
-    // as the game reads it.
+    // Exactly 108 bytes (the input layer's own reader is the one that takes
+    // a short file as far as it goes).
     void Content(cRecordIO& io) override;
-
-private:
-    void VisitValues(cRecordIO& io);
 };

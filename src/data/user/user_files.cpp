@@ -102,16 +102,6 @@ void CheckRanking(cDataFileContent& content, std::vector<std::string>& findings)
     }
 }
 
-void CheckOptions(cDataFileContent& content, std::vector<std::string>& findings) {
-    const cOptionData& o = static_cast<cRecordFile<cOptionData>&>(content).record;
-    if (o.m_nColorSet < 0 || o.m_nColorSet > cOptionData::kMaxColorSet)
-        findings.push_back(FormatText("colour set %d is outside 0..%d", o.m_nColorSet, cOptionData::kMaxColorSet));
-    if (o.m_nSeVolume < 0 || o.m_nSeVolume > cOptionData::kMaxSeVolume)
-        findings.push_back(FormatText("volume %d is outside 0..%d", o.m_nSeVolume, cOptionData::kMaxSeVolume));
-    if (o.m_nRankMode < 0 || o.m_nRankMode > cOptionData::kMaxRankMode)
-        findings.push_back(FormatText("ranking mode %d is outside 0..%d", o.m_nRankMode, cOptionData::kMaxRankMode));
-}
-
 const cFileKindRegistrar kStoryKind({
     .name = "story",
     .summary = "story save slot (user_data\\story\\StoryNN.dat): play record",
@@ -141,7 +131,7 @@ const cFileKindRegistrar kOptionsKind({
     .summary = "options (user_data\\Option.dat)",
     .matchName = [](std::string_view file) { return MatchExactName(file, "Option.dat"); },
     .create = [] { return std::make_unique<cRecordFile<cOptionData>>(); },
-    .check = CheckOptions,
+    .check = nullptr,  // the runtime's clamps show up as changes
 });
 
 const cFileKindRegistrar kBootKind({
