@@ -35,6 +35,27 @@ class cRecordIO;
 
 enum class eFieldType : uint8_t { I8, U8, I16, U16, I32, U32, I64, U64, F64, Skipped };
 
+// The field type of a member type (integers and enums by width and sign,
+// double as F64).
+template <class T>
+constexpr eFieldType FieldTypeOf() {
+    using U = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    static_assert(std::is_arithmetic_v<U> && !std::is_same_v<U, bool>, "registered members are integers or double");
+    if constexpr (std::is_floating_point_v<U>) {
+        static_assert(sizeof(U) == 8, "floating members are 8-byte doubles");
+        return eFieldType::F64;
+    } else if constexpr (sizeof(U) == 1) {
+        return std::is_signed_v<U> ? eFieldType::I8 : eFieldType::U8;
+    } else if constexpr (sizeof(U) == 2) {
+        return std::is_signed_v<U> ? eFieldType::I16 : eFieldType::U16;
+    } else if constexpr (sizeof(U) == 4) {
+        return std::is_signed_v<U> ? eFieldType::I32 : eFieldType::U32;
+    } else {
+        static_assert(sizeof(U) == 8, "registered members are 1, 2, 4 or 8 bytes wide");
+        return std::is_signed_v<U> ? eFieldType::I64 : eFieldType::U64;
+    }
+}
+
 // One entry of a field list: `count` elements of `size` bytes at `offset`
 // from the start of the record.
 struct cFieldDesc {
@@ -129,23 +150,23 @@ protected:
     // A scalar of 1, 2, 4 or 8 bytes (integers, enums, double).
     template <class T>
     void Field(const char* name, T& member) {
-        AddField(name, -1, TypeOf<T>(), sizeof(T), 1, &member);
+        AddField(name, -1, FieldTypeOf<T>(), sizeof(T), 1, &member);
     }
     // A member array as one descriptor of `N` elements.
     template <class T, size_t N>
     void Field(const char* name, T (&member)[N]) {
-        AddField(name, -1, TypeOf<T>(), sizeof(T), N, &member[0]);
+        AddField(name, -1, FieldTypeOf<T>(), sizeof(T), N, &member[0]);
     }
     // `count` elements starting at `first` as one descriptor.
     template <class T>
     void FieldRange(const char* name, T* first, uint32_t count) {
-        AddField(name, -1, TypeOf<T>(), sizeof(T), count, first);
+        AddField(name, -1, FieldTypeOf<T>(), sizeof(T), count, first);
     }
     // A member array element by element: `N` descriptors ("name[0]", ...).
     template <class T, size_t N>
     void FieldEach(const char* name, T (&member)[N], size_t firstElement = 0, size_t count = N) {
         for (size_t i = firstElement; i < firstElement + count && i < N; ++i)
-            AddField(name, static_cast<int32_t>(i), TypeOf<T>(), sizeof(T), 1, &member[i]);
+            AddField(name, static_cast<int32_t>(i), FieldTypeOf<T>(), sizeof(T), 1, &member[i]);
     }
     // Bytes an older writer put here that this class no longer keeps (or
     // keeps in another width): read and dropped; written as zeros.
@@ -153,24 +174,6 @@ protected:
     void Text(const char* name, std::string& member);
 
 private:
-    template <class T>
-    static constexpr eFieldType TypeOf() {
-        using U = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
-        static_assert(std::is_arithmetic_v<U> && !std::is_same_v<U, bool>, "registered members are integers or double");
-        if constexpr (std::is_floating_point_v<U>) {
-            static_assert(sizeof(U) == 8, "floating members are 8-byte doubles");
-            return eFieldType::F64;
-        } else if constexpr (sizeof(U) == 1) {
-            return std::is_signed_v<U> ? eFieldType::I8 : eFieldType::U8;
-        } else if constexpr (sizeof(U) == 2) {
-            return std::is_signed_v<U> ? eFieldType::I16 : eFieldType::U16;
-        } else if constexpr (sizeof(U) == 4) {
-            return std::is_signed_v<U> ? eFieldType::I32 : eFieldType::U32;
-        } else {
-            static_assert(sizeof(U) == 8, "registered members are 1, 2, 4 or 8 bytes wide");
-            return std::is_signed_v<U> ? eFieldType::I64 : eFieldType::U64;
-        }
-    }
     void AddField(const char* name, int32_t element, eFieldType type, size_t size, uint32_t count, const void* member);
 
     friend class cLayoutBuilder;

@@ -131,7 +131,7 @@ public:
     template <class T>
     void Value(const char* name, T& value) {
         static_assert(std::is_trivially_copyable_v<T>);
-        VisitValue(name, &value, ValueType<T>());
+        VisitValue(name, &value, FieldTypeOf<T>());
     }
     // A fixed number of bytes of a member, as they are.
     void Raw(const char* name, void* data, size_t bytes) { VisitRaw(name, data, bytes); }
@@ -153,24 +153,6 @@ protected:
     virtual void VisitTrailer(uint32_t constant, uint32_t* read) = 0;
 
 private:
-    template <class T>
-    static constexpr eFieldType ValueType() {
-        using U = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
-        if constexpr (std::is_floating_point_v<U>) {
-            static_assert(sizeof(U) == 8);
-            return eFieldType::F64;
-        } else if constexpr (sizeof(U) == 1) {
-            return std::is_signed_v<U> ? eFieldType::I8 : eFieldType::U8;
-        } else if constexpr (sizeof(U) == 2) {
-            return std::is_signed_v<U> ? eFieldType::I16 : eFieldType::U16;
-        } else if constexpr (sizeof(U) == 4) {
-            return std::is_signed_v<U> ? eFieldType::I32 : eFieldType::U32;
-        } else {
-            static_assert(sizeof(U) == 8);
-            return std::is_signed_v<U> ? eFieldType::I64 : eFieldType::U64;
-        }
-    }
-
     eRecordIOMode mode_;
 };
 
