@@ -49,6 +49,18 @@ TEST(UserReplay, AnAttemptOfNFramesPlaysExactlyNFrames) {
     EXPECT_EQ(PlayAll(r, 1000), input);
 }
 
+TEST(UserReplay, PlaybackEndsWithTheShorterChannel) {
+    // Only a damaged file has channels of different lengths; playback ends
+    // when either runs out, and Frames() says how many frames that is.
+    cReplayData r;
+    r.m_vecDirValues = {1, 2};
+    r.m_vecDirLengths = {3, 4};
+    r.m_vecButtonValues = {5};
+    r.m_vecButtonLengths = {2};
+    EXPECT_EQ(r.Frames(), 2);
+    EXPECT_EQ(PlayAll(r, 100).size(), 2u);
+}
+
 TEST(UserReplay, RunsOfNoLengthPlayOneFrameInsteadOfForever) {
     cReplayData r;
     r.m_vecDirValues = {1, 2};

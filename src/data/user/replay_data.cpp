@@ -65,8 +65,8 @@ void cReplayData::ResetPlayback() {
 }
 
 int64_t cReplayData::Frames() const {
-    int64_t d = Sum(m_vecDirLengths), b = Sum(m_vecButtonLengths);
-    return d > b ? d : b;
+    // Playback ends with whichever channel runs out first.
+    return std::min(Sum(m_vecDirLengths), Sum(m_vecButtonLengths));
 }
 
 void cReplayData::Record(uint16_t directions, uint16_t buttons) {

@@ -29,7 +29,8 @@ public:
     void Reset();
     void ResetPlayback();
     bool Empty() const { return m_vecDirValues.empty(); }
-    // Number of frames the recording holds (the longer of the two channels).
+    // Number of frames playback gives (the two channels of a recording made
+    // by the game are equally long).
     int64_t Frames() const;
 
     // Appends one frame.
