@@ -4,16 +4,16 @@
 //
 // A record class declares itself once:
 //
-//   class cBgmData : public cDataRecord {
+//   class cSwordTypeData : public cDataRecord {
 //   public:
 //       int32_t m_nGroup = 0;
-//       std::string m_strName, m_strFile;
+//       std::string m_strName;
+//       std::vector<cSwordFrameData> m_Frames;
 //       void RegisterFields(uint32_t version) override {
 //           if (version >= 151) Field("nGroup", m_nGroup);   // members in file order,
 //           Text("strName", m_strName);                       // guarded by the versions
-//           Text("strFile", m_strFile);                       // that wrote them
-//       }
-//       void Tail(cRecordIO& io) override { io.ChildList("frames", m_frames); }
+//       }                                                     // that wrote them
+//       void Tail(cRecordIO& io) override { io.ChildList("frames", m_Frames); }
 //       void AfterLoad() override { if (g_nLoadVersion < 153) m_nGroup = 0; }
 //   };
 //
