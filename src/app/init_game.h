@@ -9,6 +9,7 @@ struct cStartOptions {
     std::string freeStage;         // --free: answers the stage file dialog
     std::string replay;            // --replay: answers the replay file dialog
     std::string soundfont;
+    int windowedOverride = -1;     // --windowed 1 / --fullscreen 0 / the port setting; -1: the game decides
 };
 
 bool InitGame(const cStartOptions& options);

@@ -54,7 +54,7 @@ void cPortSettings::Load(const std::string& path) {
         std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
         int n = 0;
         if (key == "scale" && ToInt(value, 0, 16, n)) scale = n;
-        else if (key == "fullscreen" && ToInt(value, 0, 1, n)) fullscreen = n != 0;
+        else if (key == "fullscreen" && ToInt(value, -1, 1, n)) fullscreen = n;
         else if (key == "scaling") fitScaling = value == "fit";
         else if (key == "window_width" && ToInt(value, 0, 16384, n)) windowWidth = n;
         else if (key == "window_height" && ToInt(value, 0, 16384, n)) windowHeight = n;
@@ -69,7 +69,8 @@ bool cPortSettings::Save(const std::string& path) const {
     std::ostringstream out;
     out << "# Quorvel runtime: settings of this machine (not of any game)\n"
         << "scale=" << scale << "\n"
-        << "fullscreen=" << (fullscreen ? 1 : 0) << "\n"
+        << "# -1: as the game says; 0: windowed; 1: full screen\n"
+        << "fullscreen=" << fullscreen << "\n"
         << "scaling=" << (fitScaling ? "fit" : "integer") << "\n"
         << "window_width=" << windowWidth << "\n"
         << "window_height=" << windowHeight << "\n"

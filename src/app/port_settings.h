@@ -7,7 +7,7 @@
 
 struct cPortSettings {
     int scale = 0;            // 0: the largest whole multiple that fits the desktop
-    bool fullscreen = false;
+    int fullscreen = -1;      // -1: as the game's "WindowMode" says; 0 windowed; 1 full screen
     bool fitScaling = false;  // false: whole multiples only
     int windowWidth = 0;      // remembered window size (0: none yet)
     int windowHeight = 0;

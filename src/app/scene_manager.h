@@ -38,6 +38,9 @@ public:
     int m_bRankingOn = 0;
     int m_nFrameRate = 60;      // target frames per second
     int m_nFadeSpeed = 10;
+    // A stage named at start-up is being played (the editor's test play:
+    // unlimited lives, always ranked).
+    int m_bDirectStart = 0;
 
     // Measured frames per second (last full second) and processing time.
     int m_nMeasuredFps = 0;

@@ -24,6 +24,7 @@
 #include "core/runtime.h"
 #include "core/thread.h"
 #include "data/data_version.h"
+#include "gfx/dd.h"
 #include "platform/host/host.h"
 #include "platform/host/vk_codes.h"
 #include "platform/system_report.h"
@@ -67,6 +68,7 @@ void DispatchEvent(const host::Event& e, bool& quit) {
         case host::EventKind::CloseRequested: quit = HandleCloseRequest(); break;
         case host::EventKind::FocusGained: g_bActive.store(true); break;
         case host::EventKind::FocusLost: g_bActive.store(false); break;
+        case host::EventKind::PresentationLost: DDNotifyPresentationLost(); break;
         case host::EventKind::KeyDown:
             if (e.vk == host::vk::Escape && !e.repeat) quit = HandleCloseRequest();
             break;
@@ -240,7 +242,9 @@ int RunApplication(int argc, const char* const* argv) {
 
     host::Options ho;
     ho.headless = cl.headless;
-    ho.fullscreen = cl.windowed >= 0 ? cl.windowed == 0 : port.fullscreen;
+    // The window opens as a window; start-up decides full screen from the
+    // game's settings unless the player said otherwise.
+    ho.fullscreen = false;
     ho.scale = cl.scale > 0 ? cl.scale : port.scale;
     ho.fitScaling = cl.fit >= 0 ? cl.fit == 1 : port.fitScaling;
     if (cl.scale == 0) {
@@ -277,6 +281,8 @@ int RunApplication(int argc, const char* const* argv) {
     start.freeStage = cl.freeStage;
     start.replay = cl.replay;
     start.soundfont = cl.soundfont.empty() ? port.soundfont : cl.soundfont;
+    if (cl.windowed >= 0) start.windowedOverride = cl.windowed;
+    else if (port.fullscreen >= 0) start.windowedOverride = port.fullscreen == 0 ? 1 : 0;
     int status = 0;
     if (!InitGame(start)) {
         UnInitGame();
@@ -294,8 +300,7 @@ int RunApplication(int argc, const char* const* argv) {
     }
 
     if (!hostObject->IsHeadless()) {
-        port.fullscreen = hostObject->IsFullscreen();
-        if (!port.fullscreen) hostObject->GetWindowSize(port.windowWidth, port.windowHeight);
+        if (!hostObject->IsFullscreen()) hostObject->GetWindowSize(port.windowWidth, port.windowHeight);
         if (!portPath.empty()) port.Save(portPath);
     }
     hostObject->DestroyWindow();

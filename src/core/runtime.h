@@ -20,6 +20,7 @@ class cInputSystem;
 class cSoundSystem;
 class cBgmPlayer;
 class cGraphics;
+class cOptionData;
 
 struct cRuntime {
     // Project data, loaded once at start-up.
@@ -36,6 +37,7 @@ struct cRuntime {
     // Game flow.
     std::shared_ptr<cSceneManager> pSceneManager;
     std::shared_ptr<cPlayData> pPlayData;
+    std::shared_ptr<cOptionData> pOptions;
     // The running stage, published by the scene manager while scene 4 exists.
     cStageScene* pStage = nullptr;
     // Devices of the game side.

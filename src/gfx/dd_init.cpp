@@ -35,7 +35,7 @@ bool MakeTarget(cGraphics& g, DDSURFACEDATA& sd, const char* type, int w, int h)
 
 }  // namespace
 
-void SetStaticPaletteColours(cPalette& palette) {
+void SetStaticPaletteColours(cColourTable& palette) {
     for (int i = 0; i < 10; ++i) {
         palette[i] = PALETTEENTRY{kStaticLow[i][0], kStaticLow[i][1], kStaticLow[i][2], 0};
         palette[246 + i] = PALETTEENTRY{kStaticHigh[i][0], kStaticHigh[i][1], kStaticHigh[i][2], 0};
@@ -70,7 +70,7 @@ bool DDInit(const DDINITPARAM& param, SURFACETABLE* lpSurfaceTable, DDSURFACEDAT
         ReportLog("SETDISPLAYMODE_ERR");
         return false;
     }
-    g.m_aPalette = cPalette{};
+    g.m_aPalette = cColourTable{};
     if (g.Is8Bit()) SetStaticPaletteColours(g.m_aPalette);
     g.m_aDisplayPalette = g.m_aPalette;
     g.m_dwTransmit = 0;

@@ -45,7 +45,7 @@ void ApplyLevel(cGraphics& g, double level, const PALETTEENTRY* lpPalette, int n
     int l256 = static_cast<int>(level * 256.0);
     if (g.Is8Bit()) {
         const PALETTEENTRY* base = lpPalette ? lpPalette : g.m_aPalette.data();
-        cPalette faded = g.m_aDisplayPalette;
+        cColourTable faded = g.m_aDisplayPalette;
         nFirst = std::max(nFirst, 0);
         nLast = std::min(nLast, 255);
         auto mix = [l256](int colour, int entry) { return static_cast<uint8_t>(colour + (entry - colour) * l256 / 256); };

@@ -120,7 +120,7 @@ bool DDRestore() {
     // display palette and the fonts' glyph surfaces.
     for (int i = 0; i < g->m_nSystemSurfaces; ++i) g->m_pSystemSurfaces[i].bLost = false;
     if (g->Is8Bit()) {
-        cPalette shown = g->m_aDisplayPalette;
+        cColourTable shown = g->m_aDisplayPalette;
         DDSetPaletteEntries(shown.data(), 0, 255);
     }
     for (cFont* f : std::vector<cFont*>(g->m_apFonts)) f->Restore();

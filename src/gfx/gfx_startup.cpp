@@ -67,10 +67,15 @@ bool GfxStartUp(const GFXSTARTUP& p) {
     return true;
 }
 
-void GfxShutDown() {
+void ReportFontCounters() {
+    cGraphics* g = GfxReady();
+    if (g && g->m_pAppFonts) ReportFontCounters(g->m_pAppFonts.get(), 3);
+}
+
+void GfxShutDown(bool reportCounters) {
     cGraphics* g = GfxReady();
     if (!g) return;
-    if (g->m_pAppFonts) ReportFontCounters(g->m_pAppFonts.get(), 3);
+    if (reportCounters && g->m_pAppFonts) ReportFontCounters(g->m_pAppFonts.get(), 3);
     g->m_pAppFonts.reset();
     if (g->m_pDigitStrips)
         for (int i = 0; i < 3; ++i) DDReleaseSurface(&g->m_pDigitStrips[i]);

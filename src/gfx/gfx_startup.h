@@ -29,7 +29,11 @@ struct GFXSTARTUP {
 
 // False after the message of the failing step (traced as the start-up does).
 bool GfxStartUp(const GFXSTARTUP& param);
-void GfxShutDown();
+// `reportCounters`: write "Font10 : %d" / "Font16 : %d" first (the shut-down
+// of the game writes them itself, earlier in its order).
+void GfxShutDown(bool reportCounters = true);
+// The font cache counters of the application fonts, when they exist.
+void ReportFontCounters();
 
 // The application's resources; null before GfxStartUp.
 SURFACETABLE* SystemSurfaceTable();

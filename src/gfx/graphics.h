@@ -23,7 +23,7 @@ struct PALETTEENTRY {
     uint8_t peFlags = 0;
 };
 
-using cPalette = std::array<PALETTEENTRY, 256>;
+using cColourTable = std::array<PALETTEENTRY, 256>;
 
 class cGraphics {
 public:
@@ -54,8 +54,8 @@ public:
     uint8_t m_nKeyIndex = 0;   // 8-bit depth
 
     // The program's colour table and, at 8 bits, what the display shows.
-    cPalette m_aPalette{};
-    cPalette m_aDisplayPalette{};
+    cColourTable m_aPalette{};
+    cColourTable m_aDisplayPalette{};
 
     DDSURFACEDATA m_BackBuffer;
     DDSURFACEDATA m_VirBackBuffer;

@@ -13,7 +13,7 @@
 #include "gfx/dd.h"
 #include "gfx/surface_convert.h"
 
-void SetStaticPaletteColours(cPalette& palette);
+void SetStaticPaletteColours(cColourTable& palette);
 
 namespace {
 
@@ -60,7 +60,7 @@ bool DDLoadPaletteFromFile(PALETTEENTRY* lpPalette, const char* szPath) {
     if (!g) return false;
     cBitmapImage image;
     if (!LoadBitmap(szPath, image)) return false;
-    cPalette pal = g->m_aPalette;
+    cColourTable pal = g->m_aPalette;
     if (g->Is8Bit() && image.nBitCount == 8) {
         for (int i = 10; i < 246; ++i) {
             uint32_t c = i < static_cast<int>(image.colourTable.size()) ? image.colourTable[i] : 0u;
@@ -216,7 +216,7 @@ bool DDApplyColourSet(int nNumber) {
 void DDUseBuiltInPalette() {
     cGraphics* g = GfxReady();
     if (!g) return;
-    cPalette pal{};
+    cColourTable pal{};
     // 0: the transparent colour; 1..215: a 6 x 6 x 6 cube; 216..239: greys.
     pal[0] = PALETTEENTRY{255, 0, 255, 0};
     for (int i = 0; i < 215; ++i) {

@@ -3,11 +3,14 @@
 # the command line's refusals.
 set -u
 bin="$1"
+build="$2"
+here=$(cd "$(dirname "$0")" && pwd)
 fail=0
 check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; else echo "ok: $1"; fi; }
 
 game=$(mktemp -d)
 trap 'rm -rf "$game"' EXIT
+"$here/../support/make_test_game.sh" "$build" "$game"
 
 "$bin" --headless --frames 120 --game "$game" >/dev/null 2>"$game/err"
 check "--frames ends the run with exit code 0" "[ $? -eq 0 ]"

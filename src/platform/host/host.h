@@ -103,6 +103,7 @@ public:
     virtual void ShowWindow() = 0;
     virtual void DestroyWindow() = 0;
     virtual bool IsFullscreen() const = 0;
+    virtual void SetFullscreen(bool on) {}
     // The window's current outer size, remembered by the port settings.
     virtual void GetWindowSize(int& width, int& height) const = 0;
     virtual DisplayInfo GetDisplayInfo() const = 0;
@@ -131,6 +132,9 @@ public:
     virtual long FrameNumber() const = 0;
     // Headless --frames: true once the last frame asked for has been begun.
     virtual bool FrameLimitReached() const = 0;
+    // Headless --input: keys come from a script (dialogs then wait for them
+    // instead of taking their default answer).
+    virtual bool HasScriptedInput() const { return false; }
     // Headless --digest: a hash of the game state to print beside the frame's.
     virtual void SetStateDigest(std::function<uint64_t()> provider) = 0;
 

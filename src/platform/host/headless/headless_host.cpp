@@ -134,6 +134,7 @@ public:
     }
 
     long FrameNumber() const override { return frame_.load(); }
+    bool HasScriptedInput() const override { return !options_.inputScript.empty(); }
     bool FrameLimitReached() const override { return options_.frames > 0 && frame_.load() >= options_.frames; }
     void SetStateDigest(std::function<uint64_t()> provider) override {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -101,6 +101,11 @@ public:
     bool IsFullscreen() const override {
         return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     }
+    void SetFullscreen(bool on) override {
+        if (!window_ || on == IsFullscreen()) return;
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        RepaintLastFrame();
+    }
     void GetWindowSize(int& width, int& height) const override {
         width = kFrameWidth;
         height = kFrameHeight;

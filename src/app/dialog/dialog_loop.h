@@ -1,0 +1,45 @@
+// In-game dialogs: the modal windows the old program took from the system
+// (start-up choice, file choice, ranking name) drawn with the drawing layer
+// over the current frame and driven by keyboard and controller. A dialog
+// runs on the main thread, as the old modal dialogs did, while the game side
+// waits for its answer.
+#pragma once
+
+#include <string>
+
+#include "platform/input/dialog_input.h"
+
+struct DDSURFACEDATA;
+
+class cInGameDialog {
+public:
+    virtual ~cInGameDialog() = default;
+
+    virtual void OnKey(const cDialogInput::cKey& key) = 0;
+    // Committed text (UTF-8), for dialogs with an edit field.
+    virtual void OnText(const std::string& utf8) {}
+    // Controller buttons, newly pressed this frame (bit i = button i).
+    virtual void OnPad(uint32_t pressedButtons, int dx, int dy) {}
+    virtual void Draw(DDSURFACEDATA* frame, const cDialogInput& input) = 0;
+    // Whether the dialog wants text input (an edit field has the focus).
+    virtual bool WantsText() const { return false; }
+
+    bool IsDone() const { return m_bDone; }
+    int Result() const { return m_nResult; }
+
+protected:
+    void Finish(int result) {
+        m_bDone = true;
+        m_nResult = result;
+    }
+
+private:
+    bool m_bDone = false;
+    int m_nResult = 0;
+};
+
+// Runs `dialog` until it finishes and returns its result. Closing the window
+// meanwhile cancels it with `cancelResult` (and the close request is passed
+// on). In a headless run without an input script the dialog is answered at
+// once with `headlessResult`; with a script, the script's keys drive it.
+int RunInGameDialog(cInGameDialog& dialog, int cancelResult, int headlessResult);
