@@ -1,0 +1,71 @@
+// Scene 1, the world map of story mode: the hero walks from cell to cell,
+// stage points open a confirmation (or open by themselves), cancel leads to
+// the world-map menu.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/play/popup_menu.h"
+#include "app/scene.h"
+#include "app/scenes/worldmap_model.h"
+#include "app/scenes/worldmap_view.h"
+#include "data/user/ranking_data.h"
+#include "gfx/surface.h"
+
+class cWorldMapPosItemData;
+
+class cWorldMapScene : public cScene {
+public:
+    // State indices of the step table.
+    enum : int { STATE_FADEIN = 0, STATE_MAP = 1, STATE_CONFIRM = 2, STATE_FADEOUT = 3 };
+
+    // The ranking overlay: the 272 x 352 table and, under it, the line that
+    // tells how to switch the genre.
+    static constexpr int kOverlayWidth = 272;
+    static constexpr int kOverlayHeight = 352 + 20;
+
+    cWorldMapScene();
+    ~cWorldMapScene() override;
+
+    void Init() override;
+    void FadeIn() override;
+    void FadeOut() override;
+
+    cMapCell Cursor() const { return m_Cursor; }
+    int Facing() const { return m_nFacing; }
+    // The confirmation's popup while it is open.
+    const cPopupMenu& Popup() const { return m_Popup; }
+    bool StageLoaded() const { return m_bStageLoaded; }
+    bool OverlayShown() const;
+
+private:
+    void MapStep();
+    void ConfirmStep();
+    void Draw();
+
+    // The cursor arrived on a stage point (or the scene starts on one): it
+    // becomes the current stage; its best score and its ranking are looked up.
+    void SetUpStageDisplay(const cWorldMapPosItemData& entry);
+    // Moves the cursor (the view follows; the map surface is redrawn when
+    // the view moved).
+    void PlaceCursor(cMapCell cell);
+    // Reads the stage of the point under the cursor; false after the message.
+    bool LoadSpotStage();
+    // The stage starts: facing remembered, progress set, scene 4 requested.
+    void EnterStage();
+    void OpenConfirmation();
+    void RedrawOverlay();
+
+    cWorldMapView m_View;
+    cMapCell m_Cursor;
+    int m_nFacing = WMFACE_DOWN;
+    cMapCell m_LastSeen{-1, -1};
+    cMapSpot m_Spot;                 // the stage point under the cursor (inactive: none)
+    cWorldMapStageLabel m_Label;
+    cRankingData m_Ranking;          // of the stage under the cursor
+    DDSURFACEDATA m_Overlay;
+    cPopupMenu m_Popup;
+    bool m_bStageLoaded = false;     // the confirmation read its stage
+    std::string m_strLoadedPath;     // the stored name it read
+};

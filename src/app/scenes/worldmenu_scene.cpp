@@ -1,0 +1,243 @@
+#include "app/scenes/worldmenu_scene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/frame_services.h"
+#include "app/play/play_services.h"
+#include "app/scene_manager.h"
+#include "core/checked_index.h"
+#include "core/runtime.h"
+#include "data/system_data.h"
+#include "data/user/play_data.h"
+#include "data/world_map.h"
+#include "gfx/colour_cycle.h"
+#include "gfx/gfx_startup.h"
+#include "platform/input/input_system.h"
+#include "platform/sound/sound.h"
+
+namespace {
+
+constexpr uint16_t kDecide = 1, kCancel = 2;
+constexpr int kSoundCursor = 0, kSoundDecide = 1, kSoundCancel = 2, kSoundSaved = 5;
+
+// System words of the popups.
+constexpr int kWordSave = 12;        // "セーブする", "やっぱりやめる"
+constexpr int kWordAutoOn = 14;      // "オートセーブＯＮ", "オートセーブＯＦＦ"
+constexpr int kWordNoSlot = 16;      // "保存先が不明です！..."
+constexpr int kWordToTitle = 17;     // "タイトルへ戻る", "やっぱりやめる"
+constexpr int kWordTotalScore = 4;   // "トータルスコア"
+
+// Layout: the world's name at the top, the menu on the left in the large
+// font with the menu cursor, the save list beside it, the total score at
+// the bottom, the questions in the middle of the screen.
+constexpr int kNameY = 32;
+constexpr int kMenuX = 64;
+constexpr int kMenuY = 112;
+constexpr int kMenuRow = 32;
+constexpr int kListX = 256;
+constexpr int kListY = 112;
+constexpr int kPopupCentreX = 320;
+constexpr int kScoreY = 424;
+
+cPlayData& Play() { return *Runtime().pPlayData; }
+const cSystemData& Sys() { return *Runtime().pSystemData; }
+
+int PopupTop(int lines) { return 240 - 8 * lines; }
+
+}  // namespace
+
+cWorldMenuScene::cWorldMenuScene() : cScene(SCENE_WORLDMENU) {
+    m_nOneShotMask = 3;
+    SetSteps({[this] { MenuStep(); }, [this] { SaveStep(); }, [this] { AutoSaveStep(); }, [this] { BackStep(); },
+              [this] { TitleStep(); }});
+}
+
+void cWorldMenuScene::Init() {
+    RequestMusic(1, 0);
+    FrameEnsureDrawingLayer();
+    LoadSystemSurfaces(kWorldMenuSurfaces);
+    m_Entries.clear();
+    const std::vector<cMenuItemData>& menu = Sys().m_MapMenu;
+    for (int i = 0; i < static_cast<int>(menu.size()) && i < cSystemData::kMapMenu; ++i)
+        if (menu[static_cast<size_t>(i)].m_bEnable) m_Entries.push_back(i);
+    if (m_Entries.empty()) m_Entries.push_back(ENTRY_SAVE);
+    m_nCursor = 0;
+    m_nSubState = 0;
+}
+
+void cWorldMenuScene::FadeIn() {
+    Draw();
+    cScene::FadeIn();
+}
+
+void cWorldMenuScene::OpenPopup(int firstWord, int lines, int cursor, bool cursorColumn) {
+    m_Popup = cPopupMenu::FromWords(firstWord, lines, kPopupCentreX, PopupTop(lines), cursorColumn);
+    m_Popup.SetCursor(cursor);
+    m_bPopupOpen = true;
+}
+
+void cWorldMenuScene::MenuStep() {
+    cPlayerInput& in = Player1Input();
+    int count = static_cast<int>(m_Entries.size());
+    m_bPopupOpen = false;
+    m_bListShown = false;
+    if (in.m_wDir & DIR_UP) {
+        m_nCursor = (m_nCursor + count - 1) % count;
+        RequestSound(kSoundCursor);
+    } else if (in.m_wDir & DIR_DOWN) {
+        m_nCursor = (m_nCursor + 1) % count;
+        RequestSound(kSoundCursor);
+    }
+    if (in.m_wButton & kDecide) {
+        RequestSound(kSoundDecide);
+        GoToState(At(m_Entries, m_nCursor) + STATE_SAVE);
+    } else if (in.m_wButton & kCancel) {
+        RequestSound(kSoundCancel);
+        GoToState(STATE_BACK);
+    }
+    Draw();
+}
+
+void cWorldMenuScene::SaveStep() {
+    cPlayerInput& in = Player1Input();
+    switch (m_nSubState) {
+        case 0:
+            m_SaveList.Refresh();
+            m_SaveList.SetCursor(std::max(0, Play().m_nSaveSlot));
+            m_bListShown = true;
+            m_nSubState = 1;
+            break;
+        case 1:
+            switch (m_SaveList.Step(in)) {
+                case cSaveList::kDecide:
+                    RequestSound(kSoundDecide);
+                    OpenPopup(kWordSave, 2, 1, true);
+                    m_Popup.m_nDecideSound = -1;
+                    m_nSubState = 2;
+                    break;
+                case cSaveList::kCancel:
+                    RequestSound(kSoundCancel);
+                    GoToState(STATE_MENU);
+                    m_bListShown = false;
+                    break;
+                default: break;
+            }
+            break;
+        default:
+            switch (m_Popup.Step(in)) {
+                case cPopupMenu::kDecide:
+                    if (m_Popup.Cursor() == 0) {
+                        RequestSound(kSoundSaved);
+                        int slot = m_SaveList.Cursor();
+                        if (SaveStory(slot)) m_SaveList.MarkSaved(slot, Play().m_SaveTime);
+                    } else {
+                        RequestSound(kSoundDecide);
+                    }
+                    m_bPopupOpen = false;
+                    m_nSubState = 1;
+                    break;
+                case cPopupMenu::kCancel:
+                    m_bPopupOpen = false;
+                    m_nSubState = 1;
+                    break;
+                default: break;
+            }
+            break;
+    }
+    Draw();
+}
+
+void cWorldMenuScene::AutoSaveStep() {
+    cPlayData& play = Play();
+    if (m_nSubState == 0) {
+        if (play.m_nSaveSlot < 0) {
+            // Autosave needs a slot: the player must save once first.
+            OpenPopup(kWordNoSlot, 1, 0, false);
+            m_nSubState = 1;
+        } else {
+            OpenPopup(kWordAutoOn, 2, play.m_bAutoSave ? 0 : 1, true);
+            m_nSubState = 2;
+        }
+        Draw();
+        return;
+    }
+    cPopupMenu::eAction action = m_Popup.Step(Player1Input());
+    if (action == cPopupMenu::kDecide && m_nSubState == 2) {
+        if (m_Popup.Cursor() == 0) {
+            // Switched on before the save, so that the slot records it too.
+            play.m_bAutoSave = 1;
+            SaveStory(play.m_nSaveSlot);
+        } else {
+            play.m_bAutoSave = 0;
+        }
+    }
+    if (action != cPopupMenu::kNone) {
+        m_bPopupOpen = false;
+        GoToState(STATE_MENU);
+    }
+    Draw();
+}
+
+void cWorldMenuScene::BackStep() {
+    RequestScene(SCENE_WORLDMAP);
+    Draw();
+}
+
+void cWorldMenuScene::TitleStep() {
+    if (m_nSubState == 0) {
+        OpenPopup(kWordToTitle, 2, 1, true);
+        m_nSubState = 1;
+        Draw();
+        return;
+    }
+    switch (m_Popup.Step(Player1Input())) {
+        case cPopupMenu::kDecide:
+            m_bPopupOpen = false;
+            if (m_Popup.Cursor() == 0) RequestScene(SCENE_TITLE);
+            else GoToState(STATE_MENU);
+            break;
+        case cPopupMenu::kCancel:
+            m_bPopupOpen = false;
+            GoToState(STATE_MENU);
+            break;
+        default: break;
+    }
+    Draw();
+}
+
+void cWorldMenuScene::Draw() {
+    DDSURFACEDATA* bb = DDBackBuffer();
+    if (!bb) return;
+    const cSystemData& sys = Sys();
+    CycleColours(sys.m_nColourCycleSpeed, sys.m_bColourCycle != 0);
+    DDClearBackBuffer();
+
+    cFont* large = AppFont(2);
+    cFont* font = AppFont(1);
+    if (large && Runtime().pWorldMap) {
+        const std::string& name = Runtime().pWorldMap->m_strName;
+        large->DrawText(bb, 320 - large->Measure(name.c_str()).cx / 2, kNameY, name.c_str());
+    }
+
+    // The menu: one 32-pixel row per entry after a cursor column.
+    std::string text;
+    for (size_t i = 0; i < m_Entries.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += ' ';
+        text += At(sys.m_MapMenu, m_Entries[i]).m_strText;
+    }
+    if (large) large->DrawTextWindow(bb, kMenuX, kMenuY, 0, 0, text.c_str());
+    if (DDSURFACEDATA* accessory = SystemSurface(SS_ACCESSORY))
+        DDBlt(bb, kMenuX, kMenuY + kMenuRow * m_nCursor, kMenuRow, kMenuRow, accessory, 0, 0, 1);
+
+    if (sys.m_bMapMenuShowTotal && font) {
+        char line[512];
+        std::snprintf(line, sizeof line, "%s%d", sys.Word(kWordTotalScore).c_str(),
+                      static_cast<int>(Play().m_nBestScoreSum));
+        font->DrawTextWindow(bb, 10000, kScoreY, 0, 0, line);
+    }
+
+    if (m_bListShown) m_SaveList.Draw(bb, kListX, kListY);
+    if (m_bPopupOpen) m_Popup.Draw(bb);
+}
