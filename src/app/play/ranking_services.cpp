@@ -147,6 +147,6 @@ bool cStageRanking::Register(const std::function<void(DDSURFACEDATA*)>& drawFram
         int g = (genre + step) % RANKING_GENRE_COUNT;
         if (IsGenreShown(modeKind, g) && m_anRegisteredRow[g] != -1) genre = g;
     }
-    RunRankingView(m_Ranking, genre, m_anRegisteredRow, drawFrame);
+    play.m_nRankGenre = RunRankingView(m_Ranking, genre, m_anRegisteredRow, drawFrame);
     return true;
 }
