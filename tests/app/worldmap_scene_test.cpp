@@ -443,4 +443,34 @@ TEST_F(WorldMapScene, TheBackgroundPictureScrollsWithTheView) {
     EXPECT_EQ(rgb(bb, 100, 100), GfxReady()->PalPixel(16) & 0xFFFFFFu);
 }
 
+TEST_F(WorldMapScene, PointIconsOnTheMapSurface) {
+    if (!std::filesystem::exists("bmp/WorldEvent.bmp")) GTEST_SKIP() << "the demo game's pictures were not built";
+    cWorldMapData& map = *runtime->pWorldMap;
+    cWorldMapPosItemData cleared = StageEntry(4, "data\\stg4\\meadow-1.stg4", true), other = cleared, hidden = cleared;
+    cleared.m_nIconRow = 1;
+    other.m_nIconRow = 3;
+    hidden.m_nNeedFlag = 30;
+    map.m_Points.push_back(PointAt(8, 7, cleared));
+    map.m_Points.push_back(PointAt(8, 7, other));
+    map.m_Points.push_back(PointAt(9, 7, hidden));
+    Enter(SCENE_WORLDMAP, SCENE_WORLDMENU);
+    ASSERT_TRUE(MapReady());
+    const DDSURFACEDATA* surface = SystemSurface(SS_BLANK_VIDEO);
+    const DDSURFACEDATA* icons = SystemSurface(SS_WORLD_EVENT);
+    ASSERT_FALSE(surface->IsIndexed());
+    auto at = [](const DDSURFACEDATA* s, int x, int y) { return s->pixels[static_cast<size_t>(y * s->nWidth + x)]; };
+    const DDSURFACEDATA* chips = SystemSurface(SS_WORLD_MAP_CHIP);
+    // The view starts at cell (-4, 0): cell (8, 7) is at (384, 224), cell (9, 7) beside it.
+    int wrongIcon = 0, wrongGrass = 0;
+    for (int r = 0; r < 32; ++r)
+        for (int c = 0; c < 32; ++c) {
+            uint32_t icon = at(icons, 32 + c, 32 + r), grass = at(chips, c, r);
+            uint32_t expected = GfxReady()->IsTransparent(icon) ? grass : icon;
+            wrongIcon += at(surface, 384 + c, 224 + r) != expected;
+            wrongGrass += at(surface, 416 + c, 224 + r) != grass;
+        }
+    EXPECT_EQ(wrongIcon, 0) << "the first point's cleared icon over the grass, alone";
+    EXPECT_EQ(wrongGrass, 0) << "an invisible point shows its tile";
+}
+
 }  // namespace

@@ -90,14 +90,17 @@ void cWorldMapView::DrawMapSurface(DDSURFACEDATA* surface, const cWorldMapData& 
         }
     DDSURFACEDATA* icons = SystemSurface(SS_WORLD_EVENT);
     if (!icons) return;
-    for (const cWorldMapPosData& point : map.m_Points) {
+    for (size_t i = 0; i < map.m_Points.size(); ++i) {
+        const cWorldMapPosData& point = map.m_Points[i];
         int col = point.m_nX - m_View.x, row = point.m_nY - m_View.y;
         if (col < 0 || row < 0 || col >= WM_VIEW_COLUMNS || row >= WM_VIEW_ROWS) continue;
-        int entry = ActiveEntryIndex(point, play);
-        if (entry < 0) continue;
-        const cWorldMapPosItemData& e = point.m_Items[static_cast<size_t>(entry)];
-        int column = StageCleared(e, play) ? WM_CELL : 0;
-        DDBlt(surface, col * WM_CELL, row * WM_CELL, WM_CELL, WM_CELL, icons, column, e.m_nIconRow * WM_CELL, 1);
+        // Of two points on one cell only the one that counts is shown.
+        cMapSpot spot = ActiveSpotAt(map, play, point.m_nX, point.m_nY);
+        if (spot.nPoint != static_cast<int>(i)) continue;
+        const cWorldMapPosItemData* e = SpotEntry(map, spot);
+        if (!e) continue;
+        int column = StageCleared(*e, play) ? WM_CELL : 0;
+        DDBlt(surface, col * WM_CELL, row * WM_CELL, WM_CELL, WM_CELL, icons, column, e->m_nIconRow * WM_CELL, 1);
     }
 }
 
