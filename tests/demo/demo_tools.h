@@ -13,6 +13,10 @@ namespace demo_test {
 std::string GeneratorPath();
 std::string CheckerPath();
 std::string BuiltGameDir();
+std::string QvdataPath();
+std::string DataCheckerPath();
+// The JSON sources of the demo's project data (games/demo/data).
+std::string DataSourceDir();
 
 struct RunResult {
     int exitCode = -1;
