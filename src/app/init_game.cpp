@@ -34,6 +34,8 @@
 
 namespace {
 
+bool g_bAbortedByPlayer = false;
+
 const char* const kTextureFailure =
     "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
     "System.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。";
@@ -78,7 +80,10 @@ bool ChooseDrawingMode(cRuntime& rt) {
             result = RunInGameDialog(dialog, cStartupDialog::kAbort, cStartupDialog::kStart);
         }
         GfxShutDown(false);
-        if (result != cStartupDialog::kStart) return false;
+        if (result != cStartupDialog::kStart) {
+            g_bAbortedByPlayer = true;
+            return false;
+        }
         if (drawn) {
             boot.m_nDrawMode = dialog.DrawMode();
             boot.m_bNoDialog = dialog.NoDialog();
@@ -145,7 +150,10 @@ bool StartAudio(cRuntime& rt, const cStartOptions& options) {
 
 }  // namespace
 
+bool InitGameAbortedByPlayer() { return g_bAbortedByPlayer; }
+
 bool InitGame(const cStartOptions& options) {
+    g_bAbortedByPlayer = false;
     cRuntime& rt = Runtime();
     host::Host& h = host::Get();
 
