@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "app/dialog/dialog_loop.h"
+#include "app/dialog/name_dialog.h"
 #include "app/dialog/startup_dialog.h"
 #include "app/env_settings.h"
-#include "app/free_play.h"
+#include "app/play/play_start.h"
+#include "app/play/progress.h"
 #include "app/scene_factory.h"
 #include "app/scene_manager.h"
 #include "app/screen_mode.h"
@@ -221,6 +223,10 @@ bool InitGame(const cStartOptions& options) {
     // 23: world map and common palette.
     if (!LoadProjectWorldMap()) return false;
     if (!LoadProjectCommonPalette()) return false;
+    // From here every load and save of the play record keeps its cursor on
+    // this map and its challenge list at the project's length.
+    SetPlayDataLimits();
+    InstallRankNameHandler();
     TraceLog("4");
 
     // 24: a stage to play at once.

@@ -21,6 +21,7 @@ class cSoundSystem;
 class cBgmPlayer;
 class cGraphics;
 class cOptionData;
+class cPlaySession;
 
 struct cRuntime {
     // Project data, loaded once at start-up.
@@ -38,6 +39,8 @@ struct cRuntime {
     std::shared_ptr<cSceneManager> pSceneManager;
     std::shared_ptr<cPlayData> pPlayData;
     std::shared_ptr<cOptionData> pOptions;
+    // What the current game was started from (the free-play or replay file).
+    std::shared_ptr<cPlaySession> pPlaySession;
     // The running stage, published by the scene manager while scene 4 exists.
     cStageScene* pStage = nullptr;
     // Devices of the game side.

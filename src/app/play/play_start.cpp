@@ -1,0 +1,241 @@
+#include "app/play/play_start.h"
+
+#include "app/scene.h"
+#include "app/scene_manager.h"
+#include "core/checked_index.h"
+#include "core/error_box.h"
+#include "core/log.h"
+#include "core/runtime.h"
+#include "data/stage/stage_file.h"
+#include "data/stage/stage_store.h"
+#include "data/system_data.h"
+#include "data/user/play_data.h"
+#include "data/world_map.h"
+#include "platform/host/text_codec.h"
+#include "platform/sound/sound.h"
+
+namespace {
+
+std::string FoldAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The free-play base name: the extension becomes "stg4", the revision is
+// the highest that exists.
+std::string VersionedBase(const std::string& path) {
+    std::string base = path;
+    size_t dot = base.find_last_of('.');
+    size_t sep = base.find_last_of("\\/");
+    if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) base.resize(dot);
+    return base + ".stg4";
+}
+
+int32_t Setting(const std::vector<int32_t>& list, int kind) { return InRange(list, kind) ? At(list, kind) : 0; }
+
+// Lives at the start of a game of `kind`: unlimited or the kind's setting,
+// with one of them already in use.
+void GiveLives(cPlayData& play, int kind, bool forceUnlimited) {
+    const cSystemData& sys = *Runtime().pSystemData;
+    if (forceUnlimited || Setting(sys.m_UnlimitedLives, kind) != 0) {
+        play.m_nLivesAtStart = play.m_nLives = UNLIMITED_LIVES;
+        return;
+    }
+    play.m_nLivesAtStart = Setting(sys.m_Lives, kind);
+    play.m_nLives = play.m_nLivesAtStart - 1;
+}
+
+// "ステージファイル %s が読み込めません！" for a stage that did not load,
+// unless its load already told the player (damaged) or the program closes.
+void TellUnreadable(const cStageLoadResult& result, const std::string& name) {
+    if (result.status == eStageLoad::Damaged || result.status == eStageLoad::Quit) return;
+    std::string shown = host::ToUtf8Lenient(result.path.empty() ? name : result.path);
+    ErrorBox(FormatText("ステージファイル %s が読み込めません！", shown.c_str()));
+}
+
+}  // namespace
+
+bool IsStoredStageNameAllowed(std::string_view storedName) {
+    std::vector<std::string> parts = SplitGamePath(storedName);
+    bool ok = parts.size() >= 3 && FoldAscii(parts[0]) == "data" && FoldAscii(parts[1]) == "stg4";
+    for (const std::string& part : parts)
+        if (part.empty() || part == "." || part == "..") ok = false;
+    if (!ok) {
+        ReportLog("refused a stage name outside data\\stg4: %s", host::ToUtf8Lenient(storedName).c_str());
+    }
+    return ok;
+}
+
+bool IsFreePlayStageFileName(std::string_view name) {
+    size_t dot = name.find_last_of('.');
+    size_t sep = name.find_last_of("\\/");
+    if (dot == std::string_view::npos || (sep != std::string_view::npos && sep > dot)) return false;
+    return FoldAscii(std::string(name.substr(dot + 1, 5))) == "stg4_";
+}
+
+cNextPart NextPartPathOf(std::string_view stageKey, bool multiPart, int n) {
+    cNextPart next;
+    if (!multiPart || n == 0) return next;
+    std::string stem(stageKey);
+    if (!stem.empty() && stem.back() == '.') stem.pop_back();
+    std::string name = FormatText("%s-%d.%s", stem.c_str(), n, STAGE_EXTENSION);
+    // A free stage may be anywhere the player opened it; stages named by the
+    // project stay in its stage folder.
+    bool free = g_pRuntime && g_pRuntime->pSceneManager && SceneManager().m_nGameMode == 3;
+    if (!free && !IsStoredStageNameAllowed(name)) {
+        next.path = name;
+        return next;
+    }
+    std::optional<std::string> found = FindStageFile(name, free ? ePathTrust::Player : ePathTrust::GameData);
+    next.path = found.value_or(name);
+    next.bExists = found.has_value();
+    return next;
+}
+
+cNextPart NextPartPath(int n) {
+    const cPlayData& play = *Runtime().pPlayData;
+    return NextPartPathOf(play.m_strStageKey, play.m_bMultiPart != 0, n);
+}
+
+void StartStoryFromBeginning() {
+    const cSystemData& sys = *Runtime().pSystemData;
+    Runtime().pPlayData->NewGame(Setting(sys.m_Lives, PLAY_STORY), Setting(sys.m_UnlimitedLives, PLAY_STORY) != 0);
+}
+
+bool LoadPointStage(const cWorldMapPosItemData& entry, std::string& loadedPath) {
+    loadedPath.clear();
+    cStageLoadResult result;
+    result.path = entry.m_strFile;
+    if (!IsStoredStageNameAllowed(entry.m_strFile)) {
+        TellUnreadable(result, entry.m_strFile);
+        return false;
+    }
+    if (!LoadStageForPlay(VersionedBase(entry.m_strFile), true, {}, &result)) {
+        TellUnreadable(result, entry.m_strFile);
+        return false;
+    }
+    if (!CheckHeroStart(PristineStage())) return false;
+    loadedPath = result.path;
+    return true;
+}
+
+void StartStage(const std::string& loadedPath, int point, int entry) {
+    cRuntime& rt = Runtime();
+    cPlayData& play = *rt.pPlayData;
+    const cSystemData& sys = *rt.pSystemData;
+    play.SetStagePath(loadedPath);
+    play.m_nStage = 0;
+    if (rt.pWorldMap && InRange(rt.pWorldMap->m_Points, point)) {
+        const cWorldMapPosData& p = At(rt.pWorldMap->m_Points, point);
+        if (InRange(p.m_Items, entry)) play.m_nStage = At(p.m_Items, entry).m_nStage;
+    }
+    play.m_nSubStage = 1;
+    bool unlimited = Setting(sys.m_UnlimitedLives, PLAY_STORY) != 0;
+    if (sys.m_bStoryCarryLives != 0) {
+        play.m_nLivesAtStart = unlimited ? UNLIMITED_LIVES : play.m_nLives + 1;
+    } else {
+        play.m_nLivesAtStart = Setting(sys.m_Lives, PLAY_STORY);
+    }
+    // Carried lives stay unlimited once unlimited; 999999 + 1 would be a count.
+    if (play.m_nLives == UNLIMITED_LIVES && sys.m_bStoryCarryLives != 0) play.m_nLivesAtStart = UNLIMITED_LIVES;
+    play.m_nEnteredPoint = point;
+    play.m_nEnteredEntry = entry;
+}
+
+bool StartChallengeStage(int row) {
+    cRuntime& rt = Runtime();
+    cPlayData& play = *rt.pPlayData;
+    std::string name = ChallengeStageName(row + 1);
+    cStageLoadResult result;
+    result.path = name;
+    bool loaded = IsStoredStageNameAllowed(name) && LoadStageForPlay(name, true, {}, &result);
+    if (!loaded) {
+        RequestSound(3);
+        TellUnreadable(result, name);
+        return false;
+    }
+    if (!CheckHeroStart(PristineStage())) return false;
+    RequestSound(1);
+    cSceneManager& sm = SceneManager();
+    sm.m_nPlayKind = PLAY_CHALLENGE;
+    sm.m_nGameMode = 2;
+    play.SetStagePath(result.path);
+    play.m_nStage = row + 1;
+    play.m_nSubStage = 1;
+    GiveLives(play, PLAY_CHALLENGE, false);
+    play.m_nEnteredPoint = play.m_nEnteredEntry = -1;
+    return true;
+}
+
+bool StartFreePlay(const std::string& path, bool versioned, ePathTrust trust) {
+    cRuntime& rt = Runtime();
+    cPlayData& play = *rt.pPlayData;
+    const cSystemData& sys = *rt.pSystemData;
+    cSceneManager& sm = SceneManager();
+
+    play.NewGame(Setting(sys.m_Lives, PLAY_FREE), false);
+
+    std::string name = versioned ? VersionedBase(path) : path;
+    cStageLoadResult result;
+    if (!versioned && !IsFreePlayStageFileName(name)) {
+        // A replay (or anything else) is no stage file: its end fails the
+        // damage check, which would close the program. Tell and stay.
+        ReportLog("free play of %s refused: not a stage file", host::ToUtf8Lenient(name).c_str());
+        result.status = eStageLoad::Failed;
+        result.path = name;
+        ErrorBox(StageLoadMessage(result));
+        return false;
+    }
+    if (!LoadStageForPlay(name, versioned, {}, &result, trust)) {
+        std::string message = StageLoadMessage(result);
+        if (!message.empty()) ErrorBox(message);
+        return false;
+    }
+    if (!CheckHeroStart(PristineStage())) return false;
+
+    play.m_nStage = 1;
+    play.m_nSubStage = 1;
+    GiveLives(play, PLAY_FREE, sm.m_bDirectStart != 0);
+    play.SetStagePath(result.path.empty() ? name : result.path);
+    cPlaySession& session = PlaySession();
+    session.m_strFilePath = path;
+    session.m_bVersioned = versioned;
+    session.m_Trust = trust;
+    return true;
+}
+
+cPlaySession& PlaySession() {
+    cRuntime& rt = Runtime();
+    if (!rt.pPlaySession) rt.pPlaySession = std::make_shared<cPlaySession>();
+    return *rt.pPlaySession;
+}
+
+bool RestartFreePlay() {
+    // A copy: StartFreePlay writes the session it reads from.
+    cPlaySession session = PlaySession();
+    if (session.m_strFilePath.empty()) return false;
+    if (!StartFreePlay(session.m_strFilePath, session.m_bVersioned, session.m_Trust)) return false;
+    if (SceneManager().m_bDirectStart != 0) Runtime().pPlayData->m_bMultiPart = 0;
+    return true;
+}
+
+bool StartDirectFreePlay(std::string& freeStage) {
+    std::string base = VersionedBase(freeStage);
+    if (!FindStageFile(base, ePathTrust::Player)) {
+        ReportLog("「%s」の読み込みに失敗しました！", freeStage.c_str());
+        freeStage.clear();
+        return true;
+    }
+    cSceneManager& sm = SceneManager();
+    sm.m_bDirectStart = 1;
+    if (!StartFreePlay(freeStage, true, ePathTrust::Player)) return false;
+    // A test play repeats its one stage, whatever its name says.
+    Runtime().pPlayData->m_bMultiPart = 0;
+    sm.m_nPlayKind = PLAY_FREE;
+    sm.m_bRankingOn = 1;
+    sm.m_nGameMode = 3;
+    sm.m_nScene = SCENE_STAGE;
+    sm.m_nPrevScene = SCENE_TITLE;
+    return true;
+}

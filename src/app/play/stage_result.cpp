@@ -1,0 +1,146 @@
+#include "app/play/stage_result.h"
+
+#include <algorithm>
+
+#include "app/play/play_start.h"
+#include "app/play/progress.h"
+#include "app/scene.h"
+#include "app/scene_manager.h"
+#include "core/checked_index.h"
+#include "core/runtime.h"
+#include "data/stage/stage_file.h"
+#include "data/stage/stage_store.h"
+#include "data/system_data.h"
+#include "data/user/play_data.h"
+#include "data/world_map.h"
+
+namespace {
+
+// Story and challenge step 1, free play step 2: the part `n` that follows
+// becomes the current stage when its file exists and reads.
+bool LoadNextPart(cStageClear& clear) {
+    cPlayData& play = *Runtime().pPlayData;
+    play.m_nSubStage = clear.nNextPart;
+    cNextPart next = NextPartPath(clear.nNextPart);
+    if (!next.bExists) return false;
+    bool free = SceneManager().m_nGameMode == 3;
+    if (!LoadStageForPlay(next.path, false, {}, nullptr, free ? ePathTrust::Player : ePathTrust::GameData))
+        return false;
+    if (!CheckHeroStart(PristineStage())) return false;
+    clear.bNextPartLoaded = true;
+    return true;
+}
+
+// The clear action of the map entry the stage was entered through (0 when
+// the entry is not known).
+int EnteredClearAction() {
+    cRuntime& rt = Runtime();
+    const cPlayData& play = *rt.pPlayData;
+    if (!rt.pWorldMap || !InRange(rt.pWorldMap->m_Points, play.m_nEnteredPoint)) return 0;
+    const cWorldMapPosData& point = At(rt.pWorldMap->m_Points, play.m_nEnteredPoint);
+    if (!InRange(point.m_Items, play.m_nEnteredEntry)) return 0;
+    return At(point.m_Items, play.m_nEnteredEntry).m_nClearAction;
+}
+
+int StoryResult(cStageClear& clear, int subStage) {
+    cRuntime& rt = Runtime();
+    cPlayData& play = *rt.pPlayData;
+    if (play.m_bMultiPart != 0 && clear.nNextPart != 0 && LoadNextPart(clear)) return SCENE_STAGE;
+    play.SetFlag(play.m_nStage, 1);
+    play.RecordBestScore(play.m_strStageKey, play.m_nTotalScore);
+    switch (EnteredClearAction()) {
+        case 1:
+            ++play.m_nRoundClears;
+            std::fill(play.m_vecFlags.begin(), play.m_vecFlags.end(), 0);
+            if (rt.pWorldMap) {
+                play.m_nMapX = rt.pWorldMap->m_nStartX;
+                play.m_nMapY = rt.pWorldMap->m_nStartY;
+            } else {
+                play.m_nMapX = play.m_Limits.nStartX;
+                play.m_nMapY = play.m_Limits.nStartY;
+            }
+            break;
+        case 2:
+            // The title opens on the entry of the game mode, which stays as it is.
+            return SCENE_TITLE;
+        default: break;
+    }
+    play.m_nSubStage = subStage;
+    return SCENE_WORLDMAP;
+}
+
+int ChallengeResult(cStageClear& clear, int subStage) {
+    cPlayData& play = *Runtime().pPlayData;
+    const cSystemData& sys = *Runtime().pSystemData;
+    if (play.m_bMultiPart != 0 && clear.nNextPart != 0 && LoadNextPart(clear)) return SCENE_STAGE;
+    int row = play.m_nStage - 1;
+    if (InRange(play.m_vecChallenge, row)) {
+        cChallengeData& entry = At(play.m_vecChallenge, row);
+        entry.m_bCleared = 1;
+        if (play.m_nTotalScore > entry.m_nBestScore) {
+            int64_t sum = int64_t{play.m_nBestScoreSum} + (int64_t{play.m_nTotalScore} - entry.m_nBestScore);
+            play.m_nBestScoreSum = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+            entry.m_nBestScore = play.m_nTotalScore;
+        }
+    }
+    if (play.m_nChallengeOpen <= play.m_nStage)
+        play.m_nChallengeOpen = std::min(play.m_nStage + 1, std::max(0, sys.m_nChallengeCount));
+    SaveChallengeProgress();
+    play.m_nSubStage = subStage;
+    return SCENE_CHALLENGE;
+}
+
+int FreeResult(cStageClear& clear, int subStage) {
+    cPlayData& play = *Runtime().pPlayData;
+    if (SceneManager().m_bDirectStart != 0 || play.m_bMultiPart == 0) return SCENE_STAGE;
+    if (clear.nNextPart != 0 && LoadNextPart(clear)) return SCENE_STAGE;
+    play.m_nSubStage = subStage;
+    return SCENE_TITLE;
+}
+
+}  // namespace
+
+int StageResultFlow(cStageClear& clear) {
+    clear.bNextPartLoaded = false;
+    if (clear.bStoreCarried)
+        for (size_t i = 0; i < clear.heroes.size(); ++i) StoreCarriedValues(static_cast<int>(i), clear.heroes[i]);
+    int subStage = Runtime().pPlayData->m_nSubStage;
+    switch (SceneManager().m_nGameMode) {
+        case 0:
+        case 1: return StoryResult(clear, subStage);
+        case 2: return ChallengeResult(clear, subStage);
+        case 3: return FreeResult(clear, subStage);
+        case 4:
+            RestoreStageStart(true);
+            return SCENE_STAGE;
+        default: return SCENE_TITLE;
+    }
+}
+
+bool IsRetryOffered() {
+    const cSystemData& sys = *Runtime().pSystemData;
+    const cPlayData& play = *Runtime().pPlayData;
+    switch (SceneManager().m_nGameMode) {
+        case 0:
+        case 1: return sys.m_bStoryRetry != 0 && play.Flag(play.m_nStage) != 0;
+        case 2: return sys.m_bChallengeRetry != 0 && IsChallengeCleared(play.m_nStage - 1);
+        case 3: return true;
+        default: return false;
+    }
+}
+
+void TakeStageStartSnapshot() { Runtime().pPlayData->TakeStageStartSnapshot(); }
+
+bool MissRestoresVariables() {
+    const cSystemData& sys = *Runtime().pSystemData;
+    const cSceneManager& sm = SceneManager();
+    if (sm.m_bDirectStart != 0) return sys.m_bTestRestoreVars != 0;
+    switch (sm.m_nPlayKind) {
+        case PLAY_STORY: return sys.m_bStoryRestoreVars != 0;
+        case PLAY_CHALLENGE: return sys.m_bChallengeRestoreVars != 0;
+        case PLAY_FREE: return sys.m_bFreeRestoreVars != 0;
+        default: return true;
+    }
+}
+
+void RestoreStageStart(bool whole) { Runtime().pPlayData->RestoreStageStart(whole, !whole && MissRestoresVariables()); }

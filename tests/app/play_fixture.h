@@ -1,0 +1,76 @@
+// A game folder with a runtime for the play services: system data built in
+// the test, a world map with stage points, the play record with its limits,
+// a scene manager and options; stage files written on demand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/play/progress.h"
+#include "app/scene_manager.h"
+#include "core/close_request.h"
+#include "core/log.h"
+#include "data/game_folder.h"
+#include "data/stage_test_support.h"
+#include "data/system_data.h"
+#include "data/user/option_data.h"
+#include "data/user/play_data.h"
+#include "data/world_map.h"
+
+class cPlayFixture : public cGameFolderTest {
+protected:
+    void SetUp() override {
+        cGameFolderTest::SetUp();
+        ResetCloseRequests();
+        for (const char* dir : {"data/stg4", "user_data/story", "user_data/challenge", "user_data/free",
+                                "user_data/rpl4"})
+            MakeDir(dir);
+        runtime->pSystemData = std::make_shared<cSystemData>();
+        runtime->pPlayData = std::make_shared<cPlayData>();
+        runtime->pSceneManager = std::make_shared<cSceneManager>();
+        runtime->pOptions = std::make_shared<cOptionData>();
+        auto map = std::make_shared<cWorldMapData>();
+        map->SetSize(30, 20);
+        map->m_nStartX = 4;
+        map->m_nStartY = 5;
+        runtime->pWorldMap = map;
+        Sys().m_nChallengeCount = 3;
+        Sys().m_Lives = {5, 4, 3, 2};
+        Sys().m_UnlimitedLives = {0, 0, 0, 0};
+        SetPlayDataLimits();
+    }
+
+    cSystemData& Sys() { return *runtime->pSystemData; }
+    cPlayData& Play() { return *runtime->pPlayData; }
+    cSceneManager& Sm() { return *runtime->pSceneManager; }
+    cWorldMapData& Map() { return *runtime->pWorldMap; }
+
+    // A playable stage file at `path` (a disk path under the game folder).
+    void WriteStage(const std::string& path, const std::string& name = "small") {
+        cStageData stage = SmallStage();
+        stage.m_strName = name;
+        WriteFile(path, StageBytes(stage));
+    }
+
+    // Point `p` at (x, y) with one stage entry.
+    int AddPoint(int x, int y, int stage, const std::string& file, int clearAction = 0) {
+        cWorldMapPosData point;
+        point.m_nX = x;
+        point.m_nY = y;
+        cWorldMapPosItemData entry;
+        entry.m_nKind = 0;
+        entry.m_nStage = stage;
+        entry.m_nClearAction = clearAction;
+        entry.m_strFile = file;
+        point.m_Items.push_back(entry);
+        Map().m_Points.push_back(point);
+        return static_cast<int>(Map().m_Points.size()) - 1;
+    }
+
+    void SetMode(int gameMode, int playKind) {
+        Sm().m_nGameMode = gameMode;
+        Sm().m_nPlayKind = playKind;
+    }
+};
