@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class cDatabase;
 class cSystemData;
@@ -21,6 +22,7 @@ class cSoundSystem;
 class cBgmPlayer;
 class cGraphics;
 class cOptionData;
+class cReplayData;
 
 struct cRuntime {
     // Project data, loaded once at start-up.
@@ -38,6 +40,11 @@ struct cRuntime {
     std::shared_ptr<cSceneManager> pSceneManager;
     std::shared_ptr<cPlayData> pPlayData;
     std::shared_ptr<cOptionData> pOptions;
+    // Replay recordings: [0] the current attempt, or the replay chosen on the
+    // title for playback; [1] the attempt before it.
+    std::shared_ptr<cReplayData> pReplay[2];
+    // The file a free play or a replay was started from.
+    std::string strFreePlayPath;
     // The running stage, published by the scene manager while scene 4 exists.
     cStageScene* pStage = nullptr;
     // Devices of the game side.
