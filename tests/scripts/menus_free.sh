@@ -70,5 +70,12 @@ printf '40 Down\n42 Down\n44 Down\n48 Z\n60 X\n' > "$game/keys2.txt"
 "$bin" --headless --trace --frames 120 --input "$game/keys2.txt" --game "$game" >/dev/null 2>"$game/err"
 check "cancelling the dialog keeps the title" "[ $? -eq 0 ] && ! grep -q 'Scene 0 -> 4' '$game/EC_Game.txt'"
 
-# Headless without an input script the dialog cancels at once; replays alike.
+# The title's replay entry: four downs, decide; the replay dialog lists
+# user_data/rpl4 (the damaged file made above is newer, so one down picks the
+# good one).
+touch -d '2020-01-01' "$game/user_data/rpl4/meadow_00.rpl4_576"
+printf '40 Down\n42 Down\n44 Down\n46 Down\n50 Z\n60 Down\n64 Z\n' > "$game/keys3.txt"
+"$bin" --headless --trace --frames 120 --input "$game/keys3.txt" --game "$game" >/dev/null 2>&1
+check "the replay dialog loads a replay and the stage follows" "[ $? -eq 0 ] && grep -q 'Scene 0 -> 4' '$game/EC_Game.txt'"
+
 exit $fail

@@ -23,11 +23,10 @@ constexpr int kX = (640 - kW) / 2, kY = (480 - kH) / 2;
 constexpr int kListX = kX + 16, kListY = kY + 64, kListW = kW - 32;
 constexpr int kRowH = 20;
 constexpr int kListH = cFileDialog::kVisibleRows * kRowH;
-constexpr int kScrollW = 8;
+constexpr int kScrollW = 12;
 constexpr int kDateW = 160;  // 16 characters of the 10-pixel font
 constexpr int kNameChars = (kListW - kScrollW - kDateW - 16) / 16;
 constexpr uint32_t kHighlight = 240;  // the fonts' frame colour
-constexpr uint32_t kDim = 0;
 
 // Menu-style repeat of a held controller direction (first frame, then from
 // the 18th frame every 6th).
@@ -263,14 +262,13 @@ void cFileDialog::Draw(DDSURFACEDATA* frame, const cDialogInput&) {
     }
     // The scroll bar: where the visible rows stand in the whole list.
     int barX = kListX + kListW - kScrollW;
-    DDFillRect(frame, barX, kListY, kScrollW, kListH, kDim);
+    DDFrameRect(frame, barX, kListY, kScrollW, kListH, 1, kHighlight);
+    int thumbY = kListY, thumbH = kListH;
     if (count > kVisibleRows) {
-        int thumbH = std::max(8, kListH * kVisibleRows / count);
-        int thumbY = kListY + (kListH - thumbH) * m_nTop / (count - kVisibleRows);
-        DDFillRect(frame, barX, thumbY, kScrollW, thumbH, kHighlight);
-    } else {
-        DDFillRect(frame, barX, kListY, kScrollW, kListH, kHighlight);
+        thumbH = std::max(8, kListH * kVisibleRows / count);
+        thumbY = kListY + (kListH - thumbH) * m_nTop / (count - kVisibleRows);
     }
+    DDFillRect(frame, barX + 2, thumbY + 2, kScrollW - 4, thumbH - 4, kHighlight);
 
     int footY = kListY + kListH + 14;
     DrawDialogText(frame, kX + 16, footY, "ファイルの種類: " + m_Spec.filterUtf8);

@@ -18,11 +18,11 @@
 #include "platform/sound/sound.h"
 
 namespace {
-constexpr uint16_t kDecide = 1, kCancel = 2;
+constexpr uint16_t kDecide = 1;
 constexpr int kScreenW = 640, kScreenH = 480;
-// The save list stands centred under the title's upper half.
+// The save list takes the menu's place, centred.
 constexpr int kSaveListX = (kScreenW - cSaveList::kWidth) / 2;
-constexpr int kSaveListY = 232;
+constexpr int kSaveListY = 240;
 constexpr int kWindowFrameColour = 240;
 }  // namespace
 
@@ -83,9 +83,12 @@ void cTitleScene::Draw() {
     CycleMenuColours();
     DDFill(bb, 16);
     if (DDSURFACEDATA* title = SystemSurface(SS_TITLE)) DDBlt(bb, 0, 0, kScreenW, kScreenH, title, 0, 0, 0);
+    if (m_nState == 2) {
+        m_SaveList.Draw(bb, kSaveListX, kSaveListY);
+        return;
+    }
     DDBlt(bb, m_Layout.x, m_Layout.y, m_Menu.nWidth, m_Menu.nHeight, &m_Menu, 0, 0, 1);
     DrawMenuCursor(bb, m_Layout.x, m_Layout.y + 32 * m_nCursor);
-    if (m_nState == 2) m_SaveList.Draw(bb, kSaveListX, kSaveListY);
 }
 
 void cTitleScene::SetMode(int gameMode, int playKind) {
