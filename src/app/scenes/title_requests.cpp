@@ -23,13 +23,6 @@ namespace {
 constexpr int kFreeGameMode = 3, kReplayGameMode = 4;
 constexpr int kFreePlayKind = 2, kReplayPlayKind = 3;
 
-void SetMode(int gameMode, int playKind) {
-    cSceneManager& sm = SceneManager();
-    sm.m_nGameMode = gameMode;
-    sm.m_nPlayKind = playKind;
-    sm.m_bRankingOn = At(Runtime().pSystemData->m_PlayModes, playKind).m_bRanking != 0;
-}
-
 // The stage of a file named on the command line: the file itself when it
 // exists, else its newest revision.
 bool StartNamedFreePlay(const std::string& path) {
@@ -40,6 +33,14 @@ bool StartNamedFreePlay(const std::string& path) {
 }
 
 }  // namespace
+
+void SetTitleGameMode(int gameMode, int playKind) {
+    cSceneManager& sm = SceneManager();
+    sm.m_nGameMode = gameMode;
+    sm.m_nPlayKind = playKind;
+    sm.m_bRankingOn = At(Runtime().pSystemData->m_PlayModes, playKind).m_bRanking != 0;
+    sm.m_bDirectStart = 0;
+}
 
 cFileDialogSpec StageFileDialogSpec() {
     cFileDialogSpec s;
@@ -109,10 +110,10 @@ bool StartFromCommandLine(const std::string& freeStage, const std::string& repla
     bool started = false;
     int closeRequests = CloseRequestCount();
     if (!replay.empty()) {
-        SetMode(kReplayGameMode, kReplayPlayKind);
+        SetTitleGameMode(kReplayGameMode, kReplayPlayKind);
         started = LoadReplayForPlay(replay, ePathTrust::Player);
     } else if (!freeStage.empty()) {
-        SetMode(kFreeGameMode, kFreePlayKind);
+        SetTitleGameMode(kFreeGameMode, kFreePlayKind);
         started = StartNamedFreePlay(freeStage);
     } else {
         return true;

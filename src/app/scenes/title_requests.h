@@ -9,6 +9,11 @@
 #include "app/dialog/file_dialog.h"
 #include "data/game_path.h"
 
+// A game mode chosen on the title: the scene manager's game mode, play kind
+// and ranking flag (the system data's setting for that play kind). A game
+// begun from the title is no test play of a stage named at start-up.
+void SetTitleGameMode(int gameMode, int playKind);
+
 // What the two dialogs show and offer. The stage dialog lists stage files
 // only, by name; the replay dialog lists replays, newest first.
 cFileDialogSpec StageFileDialogSpec();

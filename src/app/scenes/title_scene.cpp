@@ -4,6 +4,7 @@
 #include "app/play/progress.h"
 #include "app/scene_manager.h"
 #include "app/scenes/title_menu_draw.h"
+#include "app/scenes/title_requests.h"
 #include "core/checked_index.h"
 #include "core/close_request.h"
 #include "core/log.h"
@@ -91,18 +92,10 @@ void cTitleScene::Draw() {
     DrawMenuCursor(bb, m_Layout.x, m_Layout.y + 32 * m_nCursor);
 }
 
-void cTitleScene::SetMode(int gameMode, int playKind) {
-    cSceneManager& sm = SceneManager();
-    const cSystemData& sys = *Runtime().pSystemData;
-    sm.m_nGameMode = gameMode;
-    sm.m_nPlayKind = playKind;
-    sm.m_bRankingOn = At(sys.m_PlayModes, playKind).m_bRanking != 0;
-}
-
 void cTitleScene::Choose(int entry) {
     switch (entry) {
         case TITLE_NEW_STORY:
-            SetMode(0, 0);
+            SetTitleGameMode(0, 0);
             StartStoryFromBeginning();
             RequestScene(SCENE_WORLDMAP);
             break;
@@ -114,16 +107,16 @@ void cTitleScene::Choose(int entry) {
             break;
         }
         case TITLE_CHALLENGE:
-            SetMode(2, 1);
+            SetTitleGameMode(2, 1);
             LoadChallengeProgress();
             RequestScene(SCENE_CHALLENGE);
             break;
         case TITLE_FREE:
-            SetMode(3, 2);
+            SetTitleGameMode(3, 2);
             if (SendRequest(UM_OPENSTAGE)) RequestScene(SCENE_STAGE);
             break;
         case TITLE_REPLAY:
-            SetMode(4, 3);
+            SetTitleGameMode(4, 3);
             if (SendRequest(UM_OPENREPLAY)) RequestScene(SCENE_STAGE);
             break;
         case TITLE_OPTIONS: RequestScene(SCENE_OPTION); break;
@@ -153,7 +146,7 @@ void cTitleScene::SaveListStep() {
         int slot = m_SaveList.Cursor();
         if (m_SaveList.IsUsed(slot) && LoadStory(slot) == eUserFileLoad::Loaded) {
             RequestSound(1);
-            SetMode(1, 0);
+            SetTitleGameMode(1, 0);
             RequestScene(SCENE_WORLDMAP);
         } else {
             RequestSound(3);

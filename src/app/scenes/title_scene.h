@@ -28,8 +28,6 @@ private:
     void SaveListStep();
     void Draw();
     void Choose(int entry);
-    // Game mode, play kind and the ranking flag of the mode chosen.
-    void SetMode(int gameMode, int playKind);
     bool BuildMenuSurface();
 
     std::vector<int> m_aEntries;
