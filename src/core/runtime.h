@@ -6,7 +6,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 class cDatabase;
 class cSystemData;
@@ -22,6 +21,7 @@ class cSoundSystem;
 class cBgmPlayer;
 class cGraphics;
 class cOptionData;
+class cPlaySession;
 class cReplayData;
 
 struct cRuntime {
@@ -40,11 +40,11 @@ struct cRuntime {
     std::shared_ptr<cSceneManager> pSceneManager;
     std::shared_ptr<cPlayData> pPlayData;
     std::shared_ptr<cOptionData> pOptions;
+    // What the current game was started from (the free-play or replay file).
+    std::shared_ptr<cPlaySession> pPlaySession;
     // Replay recordings: [0] the current attempt, or the replay chosen on the
     // title for playback; [1] the attempt before it.
     std::shared_ptr<cReplayData> pReplay[2];
-    // The file a free play or a replay was started from.
-    std::string strFreePlayPath;
     // The running stage, published by the scene manager while scene 4 exists.
     cStageScene* pStage = nullptr;
     // Devices of the game side.

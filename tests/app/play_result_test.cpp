@@ -72,7 +72,7 @@ TEST_F(PlayResult, StoryGoesOnToTheNextPartWhileItsFileExists) {
     EXPECT_EQ(Play().Flag(3), 0);
     EXPECT_EQ(Play().m_strStageKey, "data\\stg4\\cave.");
 
-    // Part 3 is missing: the whole stage counts as cleared, sub-stage back to 2.
+    // The third part is missing: the whole stage counts as cleared, sub-stage back to 2.
     clear.nNextPart = 3;
     EXPECT_EQ(StageResultFlow(clear), SCENE_WORLDMAP);
     EXPECT_FALSE(clear.bNextPartLoaded);
@@ -143,6 +143,31 @@ TEST_F(PlayResult, FreePlayRepeatsASingleStageAndEndsAMultiPartOneAtTheTitle) {
     clear.nNextPart = 2;
     EXPECT_EQ(StageResultFlow(clear), SCENE_STAGE);
     EXPECT_FALSE(clear.bNextPartLoaded);
+}
+
+TEST_F(PlayResult, FreePlayRestartsFromTheRememberedFileAndRefusesReplays) {
+    WriteStage("data/stg4/solo.stg4_001", "old");
+    SetMode(3, 2);
+    EXPECT_FALSE(RestartFreePlay());  // nothing was started
+    ASSERT_TRUE(StartFreePlay("data\\stg4\\solo.stg4", true));
+    EXPECT_EQ(PristineStage().m_strName, "old");
+    Play().m_nTotalScore = 500;
+    WriteStage("data/stg4/solo.stg4_002", "new");
+    ForgetGamePathCache();
+    ASSERT_TRUE(RestartFreePlay());
+    EXPECT_EQ(PristineStage().m_strName, "new");  // read again, at its newest revision
+    EXPECT_EQ(Play().m_nTotalScore, 0);
+    EXPECT_EQ(PlaySession().m_strFilePath, "data\\stg4\\solo.stg4");
+
+    // A replay chosen as a stage is refused without closing the program.
+    MakeDir("user_data/rpl4");
+    WriteFile("user_data/rpl4/solo_00.rpl4_576", {0x40, 0x02, 0, 0, 1, 2, 3, 4});
+    boxes.clear();
+    EXPECT_FALSE(StartFreePlay("user_data\\rpl4\\solo_00.rpl4_576", false, ePathTrust::Player));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("の読み込みに失敗しました"), std::string::npos) << boxes[0];
+    EXPECT_EQ(CloseRequestCount(), 0);
+    EXPECT_EQ(PristineStage().m_strName, "new");
 }
 
 TEST_F(PlayResult, ReplayStartsAgainFromTheStageStart) {

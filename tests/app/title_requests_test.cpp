@@ -45,6 +45,7 @@ protected:
         EXPECT_EQ(Play().m_strStageKey, "data\\stg4\\before.");
         EXPECT_EQ(Play().m_nTotalScore, 11);
         EXPECT_TRUE(!runtime->pReplay[0] || runtime->pReplay[0]->Empty());
+        EXPECT_EQ(PlaySession().m_strFilePath, "");
     }
 };
 
@@ -61,7 +62,7 @@ TEST_F(TitleRequests, AReplayBringsItsStageRecordingAndPlayRecord) {
     EXPECT_EQ(runtime->pReplay[0]->m_nSeed, 99);
     EXPECT_EQ(runtime->pReplay[0]->Frames(), 30);
     EXPECT_EQ(runtime->pReplay[0]->m_nDirRun, 0u) << "playback starts at the beginning";
-    EXPECT_EQ(runtime->strFreePlayPath, "user_data\\rpl4\\cave_00.rpl4_576");
+    EXPECT_EQ(PlaySession().m_strFilePath, "user_data\\rpl4\\cave_00.rpl4_576");
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -69,7 +69,8 @@ bool IsStoredStageNameAllowed(std::string_view storedName) {
 
 bool IsFreePlayStageFileName(std::string_view name) {
     size_t dot = name.find_last_of('.');
-    if (dot == std::string_view::npos) return false;
+    size_t sep = name.find_last_of("\\/");
+    if (dot == std::string_view::npos || (sep != std::string_view::npos && sep > dot)) return false;
     return FoldAscii(std::string(name.substr(dot + 1, 5))) == "stg4_";
 }
 
@@ -177,6 +178,15 @@ bool StartFreePlay(const std::string& path, bool versioned, ePathTrust trust) {
 
     std::string name = versioned ? VersionedBase(path) : path;
     cStageLoadResult result;
+    if (!versioned && !IsFreePlayStageFileName(name)) {
+        // A replay (or anything else) is no stage file: its end fails the
+        // damage check, which would close the program. Tell and stay.
+        ReportLog("free play of %s refused: not a stage file", host::ToUtf8Lenient(name).c_str());
+        result.status = eStageLoad::Failed;
+        result.path = name;
+        ErrorBox(StageLoadMessage(result));
+        return false;
+    }
     if (!LoadStageForPlay(name, versioned, {}, &result, trust)) {
         std::string message = StageLoadMessage(result);
         if (!message.empty()) ErrorBox(message);
@@ -188,6 +198,25 @@ bool StartFreePlay(const std::string& path, bool versioned, ePathTrust trust) {
     play.m_nSubStage = 1;
     GiveLives(play, PLAY_FREE, sm.m_bDirectStart != 0);
     play.SetStagePath(result.path.empty() ? name : result.path);
+    cPlaySession& session = PlaySession();
+    session.m_strFilePath = path;
+    session.m_bVersioned = versioned;
+    session.m_Trust = trust;
+    return true;
+}
+
+cPlaySession& PlaySession() {
+    cRuntime& rt = Runtime();
+    if (!rt.pPlaySession) rt.pPlaySession = std::make_shared<cPlaySession>();
+    return *rt.pPlaySession;
+}
+
+bool RestartFreePlay() {
+    // A copy: StartFreePlay writes the session it reads from.
+    cPlaySession session = PlaySession();
+    if (session.m_strFilePath.empty()) return false;
+    if (!StartFreePlay(session.m_strFilePath, session.m_bVersioned, session.m_Trust)) return false;
+    if (SceneManager().m_bDirectStart != 0) Runtime().pPlayData->m_bMultiPart = 0;
     return true;
 }
 

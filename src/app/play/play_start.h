@@ -82,6 +82,22 @@ bool StartChallengeStage(int row);
 // a hero also asks to close).
 bool StartFreePlay(const std::string& path, bool versioned, ePathTrust trust = ePathTrust::GameData);
 
+// The file the current free play or replay came from. StartFreePlay
+// remembers its own; the replay entry of the title stores the replay's path
+// here (trust Player), which the stage reads again on every restart.
+class cPlaySession {
+public:
+    std::string m_strFilePath;
+    bool m_bVersioned = false;
+    ePathTrust m_Trust = ePathTrust::GameData;
+};
+cPlaySession& PlaySession();
+
+// Free play of the remembered file again, as the stage does after a single
+// free stage was cleared (a direct start stays a single stage). False as for
+// StartFreePlay; false also when no free play was started.
+bool RestartFreePlay();
+
 // Start-up with a stage named by "FreeStage" or the command line: a name with
 // no such stage is reported and forgotten (true, the title follows); else
 // free play of it with unlimited lives, straight into the stage scene.

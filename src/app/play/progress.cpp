@@ -54,17 +54,20 @@ eUserFileLoad LoadStory(int slot) {
 
 eUserFileLoad LoadChallengeProgress() {
     cPlayData& play = Play();
+    const cSystemData& sys = *Runtime().pSystemData;
+    const int32_t lives = Setting(sys.m_Lives, PLAY_CHALLENGE);
+    const bool unlimited = Setting(sys.m_UnlimitedLives, PLAY_CHALLENGE) != 0;
     eUserFileLoad result = LoadChallengeProgress(play);
     switch (result) {
         case eUserFileLoad::Loaded: ApplyLoadedLives(play, PLAY_CHALLENGE); break;
         case eUserFileLoad::Missing:
             // The first challenge: the progress file starts here.
-            play.NewGame(0, false);
+            play.NewGame(lives, unlimited);
             SaveChallengeProgress(play);
             break;
         case eUserFileLoad::Damaged:
             // The damaged file stays on disk until a clear writes a new one.
-            play.NewGame(0, false);
+            play.NewGame(lives, unlimited);
             break;
     }
     return result;

@@ -96,7 +96,8 @@ void cStageRanking::Clear() {
 
 bool cStageRanking::ComputeClearPositions(int nextPart, const std::vector<int32_t>& stageRankings) {
     Clear();
-    if (!RankingsOn()) return false;
+    // A replay has no ranking file to enter: its clears are not ranked.
+    if (!RankingsOn() || RankingFileKind() == -1) return false;
     // Only the clear of the whole stage ranks: a part that another follows
     // does not.
     if (NextPartPath(nextPart).bExists) return false;
@@ -147,6 +148,6 @@ bool cStageRanking::Register(const std::function<void(DDSURFACEDATA*)>& drawFram
         int g = (genre + step) % RANKING_GENRE_COUNT;
         if (IsGenreShown(modeKind, g) && m_anRegisteredRow[g] != -1) genre = g;
     }
-    RunRankingView(m_Ranking, genre, m_anRegisteredRow, drawFrame);
+    play.m_nRankGenre = RunRankingView(m_Ranking, genre, m_anRegisteredRow, drawFrame);
     return true;
 }

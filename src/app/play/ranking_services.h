@@ -103,6 +103,6 @@ public:
 // (184, 64) with the mark on that genre's `markRows` entry, and presents,
 // until decide (sound 1); button 4 shows the next shown genre (sound 6) when
 // there are at least two. Ends early when the program closes. Runs on the
-// calling thread when thRanking cannot start.
-void RunRankingView(const cRankingData& ranking, int genre, const int (&markRows)[RANKING_GENRE_COUNT],
+// calling thread when thRanking cannot start. Returns the genre shown last.
+int RunRankingView(const cRankingData& ranking, int genre, const int (&markRows)[RANKING_GENRE_COUNT],
                     const std::function<void(DDSURFACEDATA*)>& drawFrame);

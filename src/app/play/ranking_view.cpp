@@ -139,7 +139,7 @@ int ViewLoop(void* argument) {
 
 }  // namespace
 
-void RunRankingView(const cRankingData& ranking, int genre, const int (&markRows)[RANKING_GENRE_COUNT],
+int RunRankingView(const cRankingData& ranking, int genre, const int (&markRows)[RANKING_GENRE_COUNT],
                     const std::function<void(DDSURFACEDATA*)>& drawFrame) {
     cViewJob job;
     job.ranking = &ranking;
@@ -152,4 +152,5 @@ void RunRankingView(const cRankingData& ranking, int genre, const int (&markRows
     } else {
         ViewLoop(&job);
     }
+    return job.genre;
 }

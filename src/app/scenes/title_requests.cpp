@@ -27,9 +27,7 @@ constexpr int kFreePlayKind = 2, kReplayPlayKind = 3;
 // exists, else its newest revision.
 bool StartNamedFreePlay(const std::string& path) {
     bool exact = GamePathExists(path, ePathTrust::Player);
-    if (!StartFreePlay(path, !exact, ePathTrust::Player)) return false;
-    Runtime().strFreePlayPath = path;
-    return true;
+    return StartFreePlay(path, !exact, ePathTrust::Player);
 }
 
 }  // namespace
@@ -85,7 +83,11 @@ bool LoadReplayForPlay(const std::string& path, ePathTrust trust) {
     if (!rt.pReplay[0]) rt.pReplay[0] = std::make_shared<cReplayData>();
     *rt.pReplay[0] = std::move(recording);
     *rt.pPlayData = std::move(progress);
-    rt.strFreePlayPath = path;
+    // Where the replay came from, as a free play remembers its file.
+    cPlaySession& session = PlaySession();
+    session.m_strFilePath = path;
+    session.m_bVersioned = false;
+    session.m_Trust = ePathTrust::Player;
     return true;
 }
 
@@ -93,9 +95,7 @@ void InstallTitleFileRequests() {
     SetRequestHandler(UM_OPENSTAGE, [](long, long) {
         std::string path = RunFileDialog(StageFileDialogSpec());
         if (path.empty()) return 0;
-        if (!StartFreePlay(path, false, ePathTrust::GameData)) return 0;
-        Runtime().strFreePlayPath = path;
-        return 1;
+        return StartFreePlay(path, false, ePathTrust::GameData) ? 1 : 0;
     });
     SetRequestHandler(UM_OPENREPLAY, [](long, long) {
         std::string path = RunFileDialog(ReplayFileDialogSpec());

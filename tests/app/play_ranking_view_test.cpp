@@ -1,0 +1,77 @@
+// The ranking view's nested loop: paced frames on its own thread, the held
+// button that opened it ignored until released, the genre switch, decide.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/play/ranking_services.h"
+#include "app/scene_manager.h"
+#include "core/runtime.h"
+#include "data/system_data.h"
+#include "data/user/play_data.h"
+#include "platform/host/host.h"
+#include "platform/input/input_system.h"
+
+namespace {
+
+class PlayRankingView : public ::testing::Test {
+protected:
+    void Start(const std::string& script, long frames) {
+        char name[] = "/tmp/qv_ranking_view_XXXXXX";
+        int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        path = name;
+        std::ofstream(path) << script;
+        host::Options o;
+        o.headless = true;
+        o.inputScript = path;
+        o.frames = frames;
+        host = host::CreateHeadlessHost(o);
+        ASSERT_NE(host, nullptr);
+        host::Install(host.get());
+        runtime->pInput = std::make_shared<cInputSystem>();
+        runtime->pInput->SetRepeat(INPUT_REPEAT_DELAY, INPUT_REPEAT_INTERVAL);
+        runtime->pInput->InitButtonMaps();
+        runtime->pSystemData = std::make_shared<cSystemData>();
+        runtime->pSystemData->m_PlayModes[0].m_Genres = {1, 0, 1, 0, 0};
+        runtime->pSceneManager = std::make_shared<cSceneManager>();
+        runtime->pPlayData = std::make_shared<cPlayData>();
+    }
+    void TearDown() override {
+        host::Install(nullptr);
+        if (!path.empty()) std::remove(path.c_str());
+    }
+
+    cScopedRuntime runtime;
+    std::unique_ptr<host::Host> host;
+    std::string path;
+};
+
+TEST_F(PlayRankingView, RunsUntilAFreshDecideAndSwitchesGenres) {
+    // Z is still held from the registration for three frames; V switches,
+    // the next Z ends the view.
+    Start("1-3 Z\n6 V\n9 Z\n", 100);
+    cRankingData ranking;
+    const int marks[RANKING_GENRE_COUNT] = {0, -1, -1, -1, -1};
+    int draws = 0;
+    int genre = RunRankingView(ranking, 0, marks, [&](DDSURFACEDATA*) { ++draws; });
+    EXPECT_EQ(genre, 2);  // the next genre story shows after score
+    EXPECT_EQ(host->FrameNumber(), 9);
+    EXPECT_EQ(draws, 8);
+}
+
+TEST_F(PlayRankingView, EndsAtTheLastFrameOfAHeadlessRun) {
+    Start("", 12);
+    cRankingData ranking;
+    const int marks[RANKING_GENRE_COUNT] = {-1, -1, -1, -1, -1};
+    int genre = RunRankingView(ranking, 4, marks, {});
+    EXPECT_EQ(genre, 4);
+    EXPECT_TRUE(host->FrameLimitReached());
+}
+
+}  // namespace
