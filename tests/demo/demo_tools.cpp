@@ -12,6 +12,9 @@ namespace demo_test {
 std::string GeneratorPath() { return std::string(QUORVEL_BUILD_DIR) + "/tools/demo_assets/qv_demo_assets"; }
 std::string CheckerPath() { return std::string(QUORVEL_BUILD_DIR) + "/tools/demo_assets/qv_demo_check"; }
 std::string BuiltGameDir() { return std::string(QUORVEL_BUILD_DIR) + "/games/demo"; }
+std::string QvdataPath() { return std::string(QUORVEL_BUILD_DIR) + "/qvdata"; }
+std::string DataCheckerPath() { return std::string(QUORVEL_BUILD_DIR) + "/games/qv_demo_data_check"; }
+std::string DataSourceDir() { return std::string(QUORVEL_SOURCE_DIR) + "/games/demo/data"; }
 
 RunResult RunCommand(const std::string& commandLine) {
     RunResult r;

@@ -1,5 +1,6 @@
 // Helpers of the demo game tests: where the generator and the checker live,
-// running them, and reading a generated folder.
+// running them, and reading a generated folder. The tests' suite names begin
+// with "demo" so that `ctest -R demo` selects all of them.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,10 @@ namespace demo_test {
 std::string GeneratorPath();
 std::string CheckerPath();
 std::string BuiltGameDir();
+std::string QvdataPath();
+std::string DataCheckerPath();
+// The JSON sources of the demo's project data (games/demo/data).
+std::string DataSourceDir();
 
 struct RunResult {
     int exitCode = -1;

@@ -165,24 +165,25 @@ Canvas Wizard(int f) {
     return DrawHumanoid(l, p);
 }
 
-// Props that move as block characters: flat slabs centred in the cell so that a
-// centred (flying) body box fits them.
+// Props that move as block characters: a block character collides with its
+// whole 32 x 32 cell, so riders stand on the cell's top edge; the slab is
+// drawn there (the rest of the cell is transparent).
 Canvas Slab(int f, Ramp hue, bool studs) {
     Canvas c(32, 32);
     Mask m(32, 32);
-    m.RoundRect(0, 9, 32, 14, 3);
+    m.RoundRect(0, 0, 32, 14, 3);
     Body(c, m, HueOf(hue), 4, 2.5, 3.0);
     for (int x = 3; x < 32; x += 8) {
         if (studs) {
             Mask s(32, 32);
-            s.Circle(x + 1.5, 16, 1.6);
+            s.Circle(x + 1.5, 7, 1.6);
             Body(c, s, HueOf(kGold), 5, 1.0);
         } else {
-            c.FillRect(x + 4, 10, 1, 12, Shade(hue, 2));
+            c.FillRect(x + 4, 1, 1, 12, Shade(hue, 2));
         }
     }
-    c.FillRect(3, 10, 26, 1, Shade(hue, 7));
-    if (f % 5 == 1) tile::Glint(c, 6 + (f % 4) * 6, 11, kTextWhite, Shade(hue, 7));
+    c.FillRect(3, 1, 26, 1, Shade(hue, 7));
+    if (f % 5 == 1) tile::Glint(c, 6 + (f % 4) * 6, 2, kTextWhite, Shade(hue, 7));
     Ink(c);
     return c;
 }
@@ -212,9 +213,10 @@ Canvas CloudRide(int f) {
     Canvas c(32, 32);
     double bob = std::sin(f * 0.9) * 1.0;
     Mask m(32, 32);
-    m.Circle(8, 16 + bob, 6.5).Circle(17, 13 + bob, 7).Circle(25, 16 + bob, 6).RoundRect(2, 15 + static_cast<int>(bob), 28, 7, 3.5);
+    // Riders stand on the cell's top edge: the cloud puffs up close to it.
+    m.Circle(8, 12 + bob, 6.5).Circle(17, 9 + bob, 7).Circle(25, 12 + bob, 6).RoundRect(2, 11 + static_cast<int>(bob), 28, 7, 3.5);
     Body(c, m, HueOf(kSky), 6, 4.0, 2.0);
-    Eyes(c, 13, static_cast<int>(16 + bob), 5, f == kCheer ? 2 : 0);
+    Eyes(c, 13, static_cast<int>(12 + bob), 5, f == kCheer ? 2 : 0);
     Outline(c, Shade(kSky, 2));
     return c;
 }
@@ -342,8 +344,8 @@ std::vector<CharacterRow> FriendRows() {
         {"leaping carp", Fish, "jumps out of water: jump and fall tilt; walk 1-4 swim"},
         {"shore crab", Crab, "walker (sideways); strike snaps a claw"},
         {"dark wizard", Wizard, "walker; wind-up and shoot glow at the hand"},
-        {"wooden platform", WoodPlatform, "block character; 32 x 14 slab centred in the cell"},
-        {"metal platform", MetalPlatform, "block character; 32 x 14 slab centred in the cell"},
+        {"wooden platform", WoodPlatform, "block character; 32 x 14 slab at the top of the cell (riders stand on the cell top)"},
+        {"metal platform", MetalPlatform, "block character; 32 x 14 slab at the top of the cell (riders stand on the cell top)"},
         {"crumbling block", FallingBlock, "block character; walk 1-4 shake, fall cracked, defeated in pieces"},
         {"cloud ride", CloudRide, "block character; floats"},
         {"crusher", Crusher, "block character (32 x 32); wind-up, strike and fall are angry"},

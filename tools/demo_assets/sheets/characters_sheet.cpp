@@ -27,7 +27,14 @@ void AddCharacterSheets(AssetSet& out) {
     std::vector<CharacterRow> first = HeroRows();
     for (auto& row : EnemyRows()) first.push_back(row);
     AddSheet(out, "bmp/Character1.bmp", first);
-    AddSheet(out, "bmp/Character2.bmp", FriendRows());
+    // Graphic number 0 (sheet 1, row 0) means "no graphic" in a character
+    // record, and the hero start needs a graphic: the hero's plain form is
+    // repeated on the free last row of the second sheet (number 29).
+    std::vector<CharacterRow> second = FriendRows();
+    CharacterRow hero = HeroRows().front();
+    hero.notes = "the hero's graphic number 29 (number 0 is no graphic); the same frames as Character1 row 0";
+    second.push_back(hero);
+    AddSheet(out, "bmp/Character2.bmp", second);
 }
 
 }  // namespace demo

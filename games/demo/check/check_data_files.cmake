@@ -1,0 +1,21 @@
+# Runs `qvdata check` on every file of a game folder's data/ and fails when one
+# does not load. Called by the demo game's build:
+#   cmake -DQVDATA=... -DGAME_DIR=... -P check_data_files.cmake
+file(GLOB_RECURSE _files LIST_DIRECTORIES false "${GAME_DIR}/data/*")
+set(_failed 0)
+set(_count 0)
+foreach(f ${_files})
+  math(EXPR _count "${_count} + 1")
+  execute_process(COMMAND ${QVDATA} check ${f} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message("${out}${err}")
+    set(_failed 1)
+  endif()
+endforeach()
+if(_count EQUAL 0)
+  message(FATAL_ERROR "no data files in ${GAME_DIR}/data")
+endif()
+if(_failed)
+  message(FATAL_ERROR "qvdata check refused data files of ${GAME_DIR}")
+endif()
+message(STATUS "qvdata check: ${_count} data files of ${GAME_DIR} load")
