@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/play/play_start.h"
 #include "app/scenes/title_requests.h"
 #include "data/stage/stage_store.h"
 #include "data/user/replay_data.h"
