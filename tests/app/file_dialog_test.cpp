@@ -115,7 +115,7 @@ TEST(FileDialogListing, ChosenNamesFindTheirFilesThroughTheGamePaths) {
     // A replay in the stage folder is not offered there.
     Touch(game.Dir() / "data/stg4/cave.rpl4_576");
 
-    cFileDialog dialog(StageFileDialogSpec());
+    cFileDialog dialog(StageFileDialogSetup());
     ASSERT_EQ(dialog.Files().size(), 3u);
     for (int i = 0; i < 3; ++i) {
         std::string disk = GamePathOnDisk(dialog.PathOf(i));
@@ -130,7 +130,7 @@ TEST(FileDialogKeys, CursorPagesScrollingDecideAndCancel) {
     for (int i = 0; i < 30; ++i) files[i].gameName = files[i].shownName = "f" + std::to_string(100 + i) + ".rpl4_576";
     const int rows = cFileDialog::kVisibleRows;
 
-    cFileDialog d(ReplayFileDialogSpec(), files);
+    cFileDialog d(ReplayFileDialogSetup(), files);
     d.OnKey(Key(host::vk::Up));
     EXPECT_EQ(d.Cursor(), 0) << "the list does not wrap";
     for (int i = 0; i < rows; ++i) d.OnKey(Key(host::vk::Down));
@@ -157,7 +157,7 @@ TEST(FileDialogKeys, CursorPagesScrollingDecideAndCancel) {
     EXPECT_EQ(d.Result(), cFileDialog::kChosen);
     EXPECT_EQ(d.ChosenPath(), "user_data\\rpl4\\f129.rpl4_576");
 
-    cFileDialog cancelled(ReplayFileDialogSpec(), files);
+    cFileDialog cancelled(ReplayFileDialogSetup(), files);
     cancelled.OnKey(Key('X'));
     ASSERT_TRUE(cancelled.IsDone());
     EXPECT_EQ(cancelled.Result(), cFileDialog::kCancel);
@@ -165,7 +165,7 @@ TEST(FileDialogKeys, CursorPagesScrollingDecideAndCancel) {
 }
 
 TEST(FileDialogKeys, AnEmptyFolderOnlyCancels) {
-    cFileDialog d(StageFileDialogSpec(), {});
+    cFileDialog d(StageFileDialogSetup(), {});
     cDialogInput input;
     d.Draw(nullptr, input);
     d.OnKey(Key(host::vk::Down));
@@ -181,7 +181,7 @@ TEST(FileDialogKeys, AnEmptyFolderOnlyCancels) {
 TEST(FileDialogKeys, AHeldControllerDirectionRepeatsLikeTheMenus) {
     std::vector<cDialogFile> files(60);
     for (int i = 0; i < 60; ++i) files[i].gameName = files[i].shownName = std::to_string(i);
-    cFileDialog d(StageFileDialogSpec(), files);
+    cFileDialog d(StageFileDialogSetup(), files);
     cDialogInput input;
     std::vector<int> moves;
     for (int frame = 0; frame < 32; ++frame) {

@@ -157,15 +157,15 @@ std::vector<cDialogFile> ListDialogFiles(const std::string& diskFolder, std::str
     return files;
 }
 
-cFileDialog::cFileDialog(cFileDialogSpec spec)
-    : cFileDialog(spec, ListDialogFiles(DiskFolder(spec.folder), spec.patterns, spec.order)) {}
+cFileDialog::cFileDialog(cFileDialogSetup setup)
+    : cFileDialog(setup, ListDialogFiles(DiskFolder(setup.folder), setup.patterns, setup.order)) {}
 
-cFileDialog::cFileDialog(cFileDialogSpec spec, std::vector<cDialogFile> files)
-    : m_Spec(std::move(spec)), m_aFiles(std::move(files)) {}
+cFileDialog::cFileDialog(cFileDialogSetup setup, std::vector<cDialogFile> files)
+    : m_Setup(std::move(setup)), m_aFiles(std::move(files)) {}
 
 std::string cFileDialog::PathOf(int index) const {
     if (index < 0 || index >= static_cast<int>(m_aFiles.size())) return "";
-    std::string path = m_Spec.folder;
+    std::string path = m_Setup.folder;
     if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
     return path + m_aFiles[index].gameName;
 }
@@ -237,8 +237,8 @@ void cFileDialog::OnPad(uint32_t pressed, int dx, int dy) {
 void cFileDialog::Draw(DDSURFACEDATA* frame, const cDialogInput&) {
     ++m_nDrawn;
     DrawDialogWindow(frame, kX, kY, kW, kH);
-    DrawDialogText(frame, kX + 16, kY + 12, m_Spec.titleUtf8);
-    DrawDialogTextSjis(frame, kX + 16, kY + 38, FitSjis(m_Spec.folder, (kW - 32) / 16));
+    DrawDialogText(frame, kX + 16, kY + 12, m_Setup.titleUtf8);
+    DrawDialogTextSjis(frame, kX + 16, kY + 38, FitSjis(m_Setup.folder, (kW - 32) / 16));
 
     DDFrameRect(frame, kListX - 2, kListY - 2, kListW + 4, kListH + 4, 1, kHighlight);
     int count = static_cast<int>(m_aFiles.size());
@@ -271,7 +271,7 @@ void cFileDialog::Draw(DDSURFACEDATA* frame, const cDialogInput&) {
     DDFillRect(frame, barX + 2, thumbY + 2, kScrollW - 4, thumbH - 4, kHighlight);
 
     int footY = kListY + kListH + 14;
-    DrawDialogText(frame, kX + 16, footY, "ファイルの種類: " + m_Spec.filterUtf8);
+    DrawDialogText(frame, kX + 16, footY, "ファイルの種類: " + m_Setup.filterUtf8);
     DrawDialogText(frame, kX + 16, footY + 24, "Z・Enter: 開く　X・Esc: キャンセル");
     if (count > 0) {
         char where[32];
@@ -280,8 +280,8 @@ void cFileDialog::Draw(DDSURFACEDATA* frame, const cDialogInput&) {
     }
 }
 
-std::string RunFileDialog(const cFileDialogSpec& spec) {
-    cFileDialog dialog(spec);
+std::string RunFileDialog(const cFileDialogSetup& setup) {
+    cFileDialog dialog(setup);
     int result = RunInGameDialog(dialog, cFileDialog::kCancel, cFileDialog::kCancel);
     return result == cFileDialog::kChosen ? dialog.ChosenPath() : std::string();
 }

@@ -25,7 +25,7 @@ enum class eFileOrder {
 };
 
 // What a dialog shows and offers.
-struct cFileDialogSpec {
+struct cFileDialogSetup {
     std::string titleUtf8;   // "ステージファイルの選択"
     std::string folder;      // stored name of the folder ("data\\stg4\\")
     std::string filterUtf8;  // "StageFile ( *.stg4_* )"
@@ -49,9 +49,9 @@ public:
     static constexpr int kVisibleRows = 14;
 
     // Lists the folder at once (a folder the game cannot resolve lists nothing).
-    explicit cFileDialog(cFileDialogSpec spec);
+    explicit cFileDialog(cFileDialogSetup setup);
     // A dialog over a list made elsewhere (tests).
-    cFileDialog(cFileDialogSpec spec, std::vector<cDialogFile> files);
+    cFileDialog(cFileDialogSetup setup, std::vector<cDialogFile> files);
 
     void OnKey(const cDialogInput::cKey& key) override;
     void OnPad(uint32_t pressedButtons, int dx, int dy) override;
@@ -70,7 +70,7 @@ private:
     void SetCursor(int index);
     void Choose();
 
-    cFileDialogSpec m_Spec;
+    cFileDialogSetup m_Setup;
     std::vector<cDialogFile> m_aFiles;
     int m_nCursor = 0;
     int m_nTop = 0;
@@ -85,4 +85,4 @@ private:
 
 // Runs the dialog (main thread) and gives the chosen stored name, or "" when
 // the player cancels (and at once in a headless run without an input script).
-std::string RunFileDialog(const cFileDialogSpec& spec);
+std::string RunFileDialog(const cFileDialogSetup& setup);

@@ -40,8 +40,8 @@ void SetTitleGameMode(int gameMode, int playKind) {
     sm.m_bDirectStart = 0;
 }
 
-cFileDialogSpec StageFileDialogSpec() {
-    cFileDialogSpec s;
+cFileDialogSetup StageFileDialogSetup() {
+    cFileDialogSetup s;
     s.titleUtf8 = kFreePlayDialogTitle;
     s.folder = kFreePlayDialogFolder;
     s.filterUtf8 = kFreePlayDialogFilter;
@@ -50,8 +50,8 @@ cFileDialogSpec StageFileDialogSpec() {
     return s;
 }
 
-cFileDialogSpec ReplayFileDialogSpec() {
-    cFileDialogSpec s;
+cFileDialogSetup ReplayFileDialogSetup() {
+    cFileDialogSetup s;
     s.titleUtf8 = "リプレイファイルの選択";
     s.folder = "user_data\\rpl4";
     s.filterUtf8 = "ReplayFile ( *.rpl4_* )";
@@ -93,12 +93,12 @@ bool LoadReplayForPlay(const std::string& path, ePathTrust trust) {
 
 void InstallTitleFileRequests() {
     SetRequestHandler(UM_OPENSTAGE, [](long, long) {
-        std::string path = RunFileDialog(StageFileDialogSpec());
+        std::string path = RunFileDialog(StageFileDialogSetup());
         if (path.empty()) return 0;
         return StartFreePlay(path, false, ePathTrust::GameData) ? 1 : 0;
     });
     SetRequestHandler(UM_OPENREPLAY, [](long, long) {
-        std::string path = RunFileDialog(ReplayFileDialogSpec());
+        std::string path = RunFileDialog(ReplayFileDialogSetup());
         if (path.empty()) return 0;
         return LoadReplayForPlay(path, ePathTrust::GameData) ? 1 : 0;
     });

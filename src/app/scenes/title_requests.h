@@ -16,8 +16,8 @@ void SetTitleGameMode(int gameMode, int playKind);
 
 // What the two dialogs show and offer. The stage dialog lists stage files
 // only, by name; the replay dialog lists replays, newest first.
-cFileDialogSpec StageFileDialogSpec();
-cFileDialogSpec ReplayFileDialogSpec();
+cFileDialogSetup StageFileDialogSetup();
+cFileDialogSetup ReplayFileDialogSetup();
 
 // Loads a replay for playback: its stage becomes the stage records, its
 // recording the current recording, and (from version 173 on) its play record
