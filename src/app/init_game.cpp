@@ -11,6 +11,7 @@
 #include "app/play/progress.h"
 #include "app/scene_factory.h"
 #include "app/scene_manager.h"
+#include "app/scenes/title_requests.h"
 #include "app/screen_mode.h"
 #include "app/shell.h"
 #include "app/system_ini.h"
@@ -231,6 +232,9 @@ bool InitGame(const cStartOptions& options) {
 
     // 24: a stage to play at once.
     if (!rt.pEnv->m_szFreeStage.empty() && !StartDirectFreePlay(rt.pEnv->m_szFreeStage)) return false;
+    // The title's file choices, and the same choices made on the command line.
+    InstallTitleFileRequests();
+    if (!StartFromCommandLine(options.freeStage, options.replay)) return false;
     return true;
 }
 

@@ -1,5 +1,15 @@
 #include "app/scene_factory.h"
 
 #include "app/placeholder_scene.h"
+#include "app/scenes/challenge_scene.h"
+#include "app/scenes/option_scene.h"
+#include "app/scenes/title_scene.h"
 
-std::unique_ptr<cScene> CreateScene(int sceneNumber) { return std::make_unique<cPlaceholderScene>(sceneNumber); }
+std::unique_ptr<cScene> CreateScene(int sceneNumber) {
+    switch (sceneNumber) {
+        case SCENE_TITLE: return std::make_unique<cTitleScene>();
+        case SCENE_CHALLENGE: return std::make_unique<cChallengeScene>();
+        case SCENE_OPTION: return std::make_unique<cOptionScene>();
+        default: return std::make_unique<cPlaceholderScene>(sceneNumber);
+    }
+}
