@@ -3,6 +3,7 @@
 #include "app/placeholder_scene.h"
 #include "app/scenes/challenge_scene.h"
 #include "app/scenes/option_scene.h"
+#include "app/scenes/stage_pending_scene.h"
 #include "app/scenes/title_scene.h"
 
 std::unique_ptr<cScene> CreateScene(int sceneNumber) {
@@ -10,6 +11,7 @@ std::unique_ptr<cScene> CreateScene(int sceneNumber) {
         case SCENE_TITLE: return std::make_unique<cTitleScene>();
         case SCENE_CHALLENGE: return std::make_unique<cChallengeScene>();
         case SCENE_OPTION: return std::make_unique<cOptionScene>();
+        case SCENE_STAGE: return std::make_unique<cStagePendingScene>();
         default: return std::make_unique<cPlaceholderScene>(sceneNumber);
     }
 }
