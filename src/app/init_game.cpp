@@ -11,6 +11,7 @@
 #include "app/play/progress.h"
 #include "app/scene_factory.h"
 #include "app/scene_manager.h"
+#include "app/scenes/title_requests.h"
 #include "app/screen_mode.h"
 #include "app/shell.h"
 #include "app/system_ini.h"
@@ -35,6 +36,8 @@
 #include "platform/system_report.h"
 
 namespace {
+
+bool g_bAbortedByPlayer = false;
 
 const char* const kTextureFailure =
     "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
@@ -80,7 +83,10 @@ bool ChooseDrawingMode(cRuntime& rt) {
             result = RunInGameDialog(dialog, cStartupDialog::kAbort, cStartupDialog::kStart);
         }
         GfxShutDown(false);
-        if (result != cStartupDialog::kStart) return false;
+        if (result != cStartupDialog::kStart) {
+            g_bAbortedByPlayer = true;
+            return false;
+        }
         if (drawn) {
             boot.m_nDrawMode = dialog.DrawMode();
             boot.m_bNoDialog = dialog.NoDialog();
@@ -147,7 +153,10 @@ bool StartAudio(cRuntime& rt, const cStartOptions& options) {
 
 }  // namespace
 
+bool InitGameAbortedByPlayer() { return g_bAbortedByPlayer; }
+
 bool InitGame(const cStartOptions& options) {
+    g_bAbortedByPlayer = false;
     cRuntime& rt = Runtime();
     host::Host& h = host::Get();
 
@@ -223,6 +232,9 @@ bool InitGame(const cStartOptions& options) {
 
     // 24: a stage to play at once.
     if (!rt.pEnv->m_szFreeStage.empty() && !StartDirectFreePlay(rt.pEnv->m_szFreeStage)) return false;
+    // The title's file choices, and the same choices made on the command line.
+    InstallTitleFileRequests();
+    if (!StartFromCommandLine(options.freeStage, options.replay)) return false;
     return true;
 }
 

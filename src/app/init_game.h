@@ -13,4 +13,6 @@ struct cStartOptions {
 };
 
 bool InitGame(const cStartOptions& options);
+// True when start-up ended because the player chose "ゲーム中止" (not a fault).
+bool InitGameAbortedByPlayer();
 void UnInitGame();

@@ -286,7 +286,7 @@ int RunApplication(int argc, const char* const* argv) {
     int status = 0;
     if (!InitGame(start)) {
         UnInitGame();
-        status = 1;
+        status = InitGameAbortedByPlayer() ? 0 : 1;
     } else {
         hostObject->ShowWindow();
         g_bRunning.store(true);

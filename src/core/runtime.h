@@ -22,6 +22,7 @@ class cBgmPlayer;
 class cGraphics;
 class cOptionData;
 class cPlaySession;
+class cReplayData;
 
 struct cRuntime {
     // Project data, loaded once at start-up.
@@ -41,6 +42,9 @@ struct cRuntime {
     std::shared_ptr<cOptionData> pOptions;
     // What the current game was started from (the free-play or replay file).
     std::shared_ptr<cPlaySession> pPlaySession;
+    // Replay recordings: [0] the current attempt, or the replay chosen on the
+    // title for playback; [1] the attempt before it.
+    std::shared_ptr<cReplayData> pReplay[2];
     // The running stage, published by the scene manager while scene 4 exists.
     cStageScene* pStage = nullptr;
     // Devices of the game side.

@@ -92,6 +92,9 @@ TEST_F(PlayRanking, OnlyAFinalClearWithRankingsOnRanks) {
     EXPECT_TRUE(result.ComputeClearPositions(3, allGenres));   // no part 3: the last
     EXPECT_TRUE(result.ComputeClearPositions(0, allGenres));
 
+    SetMode(4, 3);  // a replay's clear
+    EXPECT_FALSE(result.ComputeClearPositions(0, allGenres));
+    SetMode(0, 0);
     Sm().m_bRankingOn = 0;
     EXPECT_FALSE(result.ComputeClearPositions(0, allGenres));
     EXPECT_FALSE(result.Register({}));

@@ -72,7 +72,7 @@ TEST_F(PlayResult, StoryGoesOnToTheNextPartWhileItsFileExists) {
     EXPECT_EQ(Play().Flag(3), 0);
     EXPECT_EQ(Play().m_strStageKey, "data\\stg4\\cave.");
 
-    // Part 3 is missing: the whole stage counts as cleared, sub-stage back to 2.
+    // The third part is missing: the whole stage counts as cleared, sub-stage back to 2.
     clear.nNextPart = 3;
     EXPECT_EQ(StageResultFlow(clear), SCENE_WORLDMAP);
     EXPECT_FALSE(clear.bNextPartLoaded);

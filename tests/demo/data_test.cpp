@@ -30,7 +30,7 @@ std::vector<std::pair<fs::path, std::string>> DataSources() {
     return out;
 }
 
-TEST(DemoData, TwoBuildsOfTheSourcesGiveTheBuiltFilesByteForByte) {
+TEST(demoData, TwoBuildsOfTheSourcesGiveTheBuiltFilesByteForByte) {
     auto sources = DataSources();
     ASSERT_GE(sources.size(), 20u);
     TempDir first("data_a"), second("data_b");
@@ -57,7 +57,7 @@ TEST(DemoData, TwoBuildsOfTheSourcesGiveTheBuiltFilesByteForByte) {
 
 // A copy of the built game folder (pictures, sounds, music and data) that a
 // test may spoil.
-class SpoiledGame : public ::testing::Test {
+class demoSpoiledGame : public ::testing::Test {
 protected:
     TempDir dir{"spoiled"};
     void SetUp() override {
@@ -75,13 +75,13 @@ protected:
     }
 };
 
-TEST_F(SpoiledGame, TheBuiltFolderPassesAndEachFaultIsNamed) {
+TEST_F(demoSpoiledGame, TheBuiltFolderPassesAndEachFaultIsNamed) {
     RunResult ok = Check();
     ASSERT_EQ(ok.exitCode, 0) << ok.output;
     EXPECT_NE(ok.output.find("0 problems"), std::string::npos) << ok.output;
 }
 
-TEST_F(SpoiledGame, AMissingPictureSoundOrSongIsFound) {
+TEST_F(demoSpoiledGame, AMissingPictureSoundOrSongIsFound) {
     // Names in the data are matched without case, as play matches them; a
     // file that is really gone is reported with the entry that names it.
     fs::rename(dir.Path() / "bmp/effect/Slash.bmp", dir.Path() / "bmp/effect/slash.BMP");
@@ -94,18 +94,23 @@ TEST_F(SpoiledGame, AMissingPictureSoundOrSongIsFound) {
     EXPECT_NE(r.output.find("Title.ogg"), std::string::npos) << r.output;
 }
 
-TEST_F(SpoiledGame, AStageWithoutHeroOrWithABadReferenceIsRefused) {
+TEST_F(demoSpoiledGame, AStageWithoutHeroOrWithABadReferenceIsRefused) {
+    // The block names an item of its own palette: the palette's blocks are
+    // read before its items, so play would lose the reference.
     Rebuild(R"({"kind": "stage", "stage": {"nWidth": 20, "nHeight": 15, "paletteCharas": [{}, {"strName": "foe",
-              "nGraphic": 3, "nAnimeSet": 99}], "map": ["", "", "", "", "", "", "", "", "", "", "", "e"],
-              "legend": [{"char": "e", "chara": 1}]}})",
+              "nGraphic": 3, "nAnimeSet": 99}], "paletteBlocks": [{}, {"nGraphic": 1, "nItemPalette": 2,
+              "nItemIndex": 1}], "paletteItems": [{}, {"nGraphic": 1}],
+              "map": ["", "", "", "", "", "", "", "", "", "", "", "e", "#"],
+              "legend": [{"char": "e", "chara": 1}, {"char": "#", "block": 1}]}})",
             "data/stg4/broken.stg4_576");
     RunResult r = Check();
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("broken.stg4_576: no hero start"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("animation set 99 is not among"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("palette block 1: its carried item is dropped"), std::string::npos) << r.output;
 }
 
-TEST_F(SpoiledGame, AWorldMapOrChallengeStageThatIsMissingIsFound) {
+TEST_F(demoSpoiledGame, AWorldMapOrChallengeStageThatIsMissingIsFound) {
     fs::remove(dir.Path() / "data/stg4/forest.stg4_576");
     fs::remove(dir.Path() / "data/stg4/c02-1.stg4_576");
     RunResult r = Check();

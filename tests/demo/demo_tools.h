@@ -1,5 +1,6 @@
 // Helpers of the demo game tests: where the generator and the checker live,
-// running them, and reading a generated folder.
+// running them, and reading a generated folder. The tests' suite names begin
+// with "demo" so that `ctest -R demo` selects all of them.
 #pragma once
 
 #include <cstdint>

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         if (!common.LoadFile(COMMON_PALETTE_PATH)) report.Problem("CommonPalette.cplt4", "does not load");
     }
     CheckPaletteReferences(common.m_palette, common.m_palette, nullptr, "CommonPalette.cplt4", db, report);
+    CheckDroppedCommonReferences(*runtime->pCommonPalette, report);
 
     int stages = 0;
     for (const std::string& name : StageFiles()) {
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
             if (!stage.LoadFile(path)) report.Problem(name, "does not load");
         }
         CheckStageFiles(played, name, db, report);
+        CheckDroppedReferences(path, played, name, report);
         CheckPaletteReferences(stage.m_palette, common.m_palette, &stage, name + " palette", db, report);
         CheckPlacedReferences(stage, common.m_palette, name, db, report);
     }

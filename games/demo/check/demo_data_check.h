@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class cCommonPaletteData;
 class cDatabase;
 class cPalette;
 class cStageData;
@@ -34,3 +35,9 @@ void CheckPaletteReferences(const cPalette& palette, const cPalette& common, con
                             const std::string& where, const cDatabase& db, cCheckReport& report);
 void CheckPlacedReferences(const cStageData& stage, const cPalette& common, const std::string& where,
                            const cDatabase& db, cCheckReport& report);
+
+// References the files hold that play drops while reading them (an item or
+// an inheritance that names nothing at the moment its record is read).
+void CheckDroppedReferences(const std::string& gamePath, const cStageData& played, const std::string& where,
+                            cCheckReport& report);
+void CheckDroppedCommonReferences(const cCommonPaletteData& played, cCheckReport& report);

@@ -9,9 +9,24 @@ namespace {
 // The fonts' text and frame colours of the game's palette.
 constexpr uint32_t kTextColour = 241;
 constexpr uint32_t kFrameColour = 240;
+
+// Set while a dialog is open (dialogs run one at a time on the main thread).
+cFont* g_pDialogFont = nullptr;
 }  // namespace
 
-cFont* DialogFont() { return AppFont(1); }
+cDialogFontScope::cDialogFontScope() : m_pFont(new cFont), m_pPrevious(g_pDialogFont) {
+    std::string face = host::Utf8ToSjis("ＭＳ Ｐゴシック");
+    if (m_pFont->Create(face.c_str(), 0, 16, 0, 18, kTextColour, SystemSurface(SS_WINDOW), 1, kFrameColour, nullptr,
+                        false))
+        g_pDialogFont = m_pFont;
+}
+
+cDialogFontScope::~cDialogFontScope() {
+    g_pDialogFont = m_pPrevious;
+    delete m_pFont;
+}
+
+cFont* DialogFont() { return g_pDialogFont ? g_pDialogFont : AppFont(1); }
 
 void DrawDialogWindow(DDSURFACEDATA* frame, int x, int y, int w, int h) {
     if (cFont* f = DialogFont()) f->DrawWindow(frame, x, y, w, h);
@@ -42,7 +57,7 @@ void DrawButton(DDSURFACEDATA* frame, int x, int y, int w, int h, const std::str
 }
 
 void DrawChoice(DDSURFACEDATA* frame, int x, int y, const std::string& utf8, bool radio, bool on, bool focused) {
-    std::string mark = radio ? (on ? "(*)" : "( )") : (on ? "[x]" : "[ ]");
+    std::string mark = radio ? (on ? "●" : "○") : (on ? "■" : "□");
     DrawDialogText(frame, x, y, mark + " " + utf8);
     if (focused) DrawFocus(frame, x - 4, y - 2, DialogTextWidth(mark + " " + utf8) + 8, 20);
 }

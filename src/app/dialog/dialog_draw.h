@@ -8,8 +8,22 @@
 struct DDSURFACEDATA;
 class cFont;
 
-// The dialog font (the second application font, a 16-pixel grid).
+// The dialog font: proportional "ＭＳ Ｐゴシック" as the old dialogs used, made
+// for the time a dialog is open; the second application font otherwise.
 cFont* DialogFont();
+
+// Makes the proportional dialog font for its lifetime.
+class cDialogFontScope {
+public:
+    cDialogFontScope();
+    ~cDialogFontScope();
+    cDialogFontScope(const cDialogFontScope&) = delete;
+    cDialogFontScope& operator=(const cDialogFontScope&) = delete;
+
+private:
+    cFont* m_pFont;
+    cFont* m_pPrevious;
+};
 void DrawDialogWindow(DDSURFACEDATA* frame, int x, int y, int w, int h);
 void DrawDialogText(DDSURFACEDATA* frame, int x, int y, const std::string& utf8);
 // Shift-JIS text as it is stored in game data.
@@ -19,5 +33,5 @@ int DialogTextWidth(const std::string& utf8);
 void DrawFocus(DDSURFACEDATA* frame, int x, int y, int w, int h);
 // A button: its text centred in a framed box.
 void DrawButton(DDSURFACEDATA* frame, int x, int y, int w, int h, const std::string& utf8, bool focused);
-// "( )" / "(*)" radio buttons and "[ ]" / "[x]" check boxes before a label.
+// Radio buttons (○ ●) and check boxes (□ ■) before a label.
 void DrawChoice(DDSURFACEDATA* frame, int x, int y, const std::string& utf8, bool radio, bool on, bool focused);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/dialog/dialog_draw.h"
 #include "core/close_request.h"
 #include "gfx/dd.h"
 #include "gfx/surface.h"
@@ -38,6 +39,7 @@ int RunInGameDialog(cInGameDialog& dialog, int cancelResult, int headlessResult)
     host::Host& h = host::Get();
     if (h.IsHeadless() && !h.HasScriptedInput()) return headlessResult;
 
+    cDialogFontScope font;
     cDialogInput input(&h);
     input.Begin();
     bool textOn = true;

@@ -96,7 +96,8 @@ void cStageRanking::Clear() {
 
 bool cStageRanking::ComputeClearPositions(int nextPart, const std::vector<int32_t>& stageRankings) {
     Clear();
-    if (!RankingsOn()) return false;
+    // A replay has no ranking file to enter: its clears are not ranked.
+    if (!RankingsOn() || RankingFileKind() == -1) return false;
     // Only the clear of the whole stage ranks: a part that another follows
     // does not.
     if (NextPartPath(nextPart).bExists) return false;

@@ -1,0 +1,150 @@
+#include "app/scenes/challenge_scene.h"
+
+#include <cstdio>
+
+#include "app/play/play_start.h"
+#include "app/play/progress.h"
+#include "app/play/ranking_services.h"
+#include "app/scene_manager.h"
+#include "app/scenes/title_menu.h"
+#include "app/scenes/title_menu_draw.h"
+#include "core/checked_index.h"
+#include "core/close_request.h"
+#include "core/runtime.h"
+#include "data/system_data.h"
+#include "data/user/play_data.h"
+#include "gfx/dd.h"
+#include "gfx/font.h"
+#include "gfx/gfx_startup.h"
+#include "platform/input/input_system.h"
+#include "platform/sound/sound.h"
+
+namespace {
+constexpr int kTitleY = 32, kTotalY = 88;
+constexpr int kRowX = 64, kRowY = 160, kRowH = 32;
+constexpr int kCursorX = 32;
+constexpr int kOverlayX = 292, kOverlayY = 108;
+constexpr int kOverlayW = 272, kOverlayH = 352;
+constexpr uint16_t kDecide = 1, kCancel = 2, kButton3 = 4, kButton4 = 8;
+constexpr int kModeKind = 1;  // the challenge's mode settings
+}  // namespace
+
+cChallengeScene::cChallengeScene() : cScene(SCENE_CHALLENGE) {
+    m_nOneShotMask = 15;
+    SetSteps({[this] { ListStep(); }});
+}
+
+cChallengeScene::~cChallengeScene() { DDReleaseSurface(&m_Overlay); }
+
+void cChallengeScene::Init() {
+    RequestMusic(2, 0);
+    if (!LoadSystemSurfaces(kMenuSurfaces)) PostCloseRequest();
+    cSceneManager& sm = SceneManager();
+    m_nRows = ChallengeRowsOffered();
+    m_Cursor = cChallengeCursor(sm.m_nChallengeCursor, sm.m_nChallengeTop);
+    m_Cursor.Fit(m_nRows);
+    m_bOverlayMade = DDCreateSurface(&m_Overlay, kOverlayW, kOverlayH, true, 1);
+    ShowRanking();
+}
+
+void cChallengeScene::FadeIn() {
+    Draw();
+    cScene::FadeIn();
+}
+
+void cChallengeScene::FadeOut() {
+    Draw();
+    cScene::FadeOut();
+    TraceSceneHandOver(SCENE_CHALLENGE);
+}
+
+bool cChallengeScene::OverlayShown() const {
+    const cSystemData& sys = *Runtime().pSystemData;
+    return At(sys.m_PlayModes, kModeKind).m_bRanking && Runtime().pPlayData->m_bRankOverlay && m_nRows > 0;
+}
+
+void cChallengeScene::ShowRanking() {
+    if (m_nRows <= 0) return;
+    cPlayData& play = *Runtime().pPlayData;
+    LoadStageRanking(ChallengeRowStageKey(m_Cursor.Cursor()), m_Ranking);
+    play.m_nRankGenre = ShownGenreFrom(kModeKind, play.m_nRankGenre);
+    RedrawOverlay();
+}
+
+void cChallengeScene::RedrawOverlay() {
+    if (!m_bOverlayMade) return;
+    // Cleared to the transparent colour, then the table.
+    DDCreateSurface(&m_Overlay, kOverlayW, kOverlayH, true, 1);
+    DrawRanking(&m_Overlay, 1, 1, m_Ranking, Runtime().pPlayData->m_nRankGenre, -1, kModeKind);
+}
+
+void cChallengeScene::Remember() {
+    cSceneManager& sm = SceneManager();
+    sm.m_nChallengeCursor = m_Cursor.Cursor();
+    sm.m_nChallengeTop = m_Cursor.Top();
+}
+
+void cChallengeScene::ListStep() {
+    cRuntime& rt = Runtime();
+    cPlayData& play = *rt.pPlayData;
+    const cSystemData& sys = *rt.pSystemData;
+    const cPlayerInput& in = Player1Input();
+    uint16_t dir = in.m_wDir;
+    if (m_Cursor.Move(m_nRows, dir & DIR_UP, dir & DIR_DOWN, dir & DIR_LEFT, dir & DIR_RIGHT)) ShowRanking();
+    PlayCursorSound(in, 3, 0);
+
+    if ((in.m_wButton & kDecide) && m_nRows > 0) {
+        if (StartChallengeStage(m_Cursor.Cursor())) {
+            Remember();
+            RequestScene(SCENE_STAGE);
+        }
+    } else if (in.m_wButton & kCancel) {
+        RequestSound(2);
+        Remember();
+        RequestScene(SCENE_TITLE);
+    } else if ((in.m_wButton & kButton3) && At(sys.m_PlayModes, kModeKind).m_bRanking) {
+        RequestSound(6);
+        play.m_bRankOverlay = !play.m_bRankOverlay;
+    } else if ((in.m_wButton & kButton4) && ShownGenreCount(kModeKind) >= 2) {
+        RequestSound(6);
+        play.m_nRankGenre = NextShownGenre(kModeKind, play.m_nRankGenre);
+        RedrawOverlay();
+    }
+    Draw();
+}
+
+void cChallengeScene::Draw() {
+    DDSURFACEDATA* bb = DDBackBuffer();
+    if (!bb) return;
+    CycleMenuColours();
+    cRuntime& rt = Runtime();
+    const cSystemData& sys = *rt.pSystemData;
+    const cPlayData& play = *rt.pPlayData;
+    DrawMenuBackground(bb);
+    DrawCentredText(bb, 2, kTitleY, MenuEntryText(sys.m_TitleMenu, TITLE_CHALLENGE));
+    char text[256];
+    if (sys.m_bChallengeShowTotal && play.m_nBestScoreSum > 0) {
+        std::snprintf(text, sizeof text, "%s%d", sys.Word(4).c_str(), play.m_nBestScoreSum);
+        DrawCentredText(bb, 2, kTotalY, text);
+    }
+    cFont* f = AppFont(2);
+    const std::string& world = sys.Word(0);
+    int n = SjisCharacters(world);
+    for (int i = 0; i < cChallengeCursor::kVisibleRows; ++i) {
+        int row = m_Cursor.Top() + i;
+        if (row >= m_nRows) break;
+        int y = kRowY + kRowH * i;
+        if (f) {
+            std::snprintf(text, sizeof text, "%s%d", world.c_str(), row + 1);
+            f->DrawText(bb, kRowX, y, text);
+        }
+        if (IsChallengeCleared(row)) DrawClearMark(bb, (n + 4) * 32, y);
+        if (f && sys.m_bChallengeShowBest) {
+            std::snprintf(text, sizeof text, "%d", ChallengeBestScore(row));
+            f->DrawText(bb, n * 32 + 192, y, text);
+        }
+    }
+    if (m_nRows > 0) DrawMenuCursor(bb, kCursorX, kRowY + kRowH * (m_Cursor.Cursor() - m_Cursor.Top()));
+    if (OverlayShown() && m_bOverlayMade)
+        DDBlt(bb, kOverlayX, kOverlayY, kOverlayW, kOverlayH, &m_Overlay, 0, 0, 1);
+}

@@ -1,0 +1,124 @@
+#include "app/scenes/option_scene.h"
+
+#include "app/dialog/name_dialog.h"
+#include "app/scene_manager.h"
+#include "app/scenes/title_menu.h"
+#include "app/scenes/title_menu_draw.h"
+#include "core/close_request.h"
+#include "core/runtime.h"
+#include "data/system_data.h"
+#include "data/user/option_data.h"
+#include "data/user/user_files.h"
+#include "gfx/gfx_startup.h"
+#include "platform/input/input_system.h"
+#include "platform/sound/sound.h"
+
+namespace {
+constexpr int kListX = 48, kListY = 96, kRowH = 16;
+constexpr int kNameX = 64, kValueX = 208;
+constexpr int kTitleY = 32;
+constexpr uint16_t kDecide = 1, kCancel = 2;
+}  // namespace
+
+cOptionScene::cOptionScene() : cScene(SCENE_OPTION) {
+    m_nOneShotMask = 3;
+    SetSteps({[this] { ListStep(); }});
+}
+
+void cOptionScene::Init() {
+    RequestMusic(3, 0);
+    if (!LoadSystemSurfaces(kMenuSurfaces)) PostCloseRequest();
+    m_aEntries = EnabledMenuEntries(Runtime().pSystemData->m_OptionMenu);
+    m_nCursor = 0;
+    m_Edit = cOptionEdit{};
+    m_bSaved = false;
+}
+
+void cOptionScene::FadeIn() {
+    Draw();
+    cScene::FadeIn();
+}
+
+void cOptionScene::FadeOut() {
+    if (!m_bSaved) {
+        // What the scene leaves behind: music as now chosen, and the file.
+        cRuntime& rt = Runtime();
+        RestartMusicPlayers(rt, rt.pOptions->m_bMusic != 0);
+        SaveOptions(*rt.pOptions);
+        m_bSaved = true;
+    }
+    Draw();
+    cScene::FadeOut();
+    TraceSceneHandOver(SCENE_OPTION);
+}
+
+void cOptionScene::Apply(int entry) {
+    cRuntime& rt = Runtime();
+    if (entry == OPTION_COLOR_SET) DDApplyColourSet(rt.pOptions->m_nColorSet);
+    else if (entry == OPTION_VOLUME && rt.pSound) rt.pSound->SetVolumeLevel(rt.pOptions->m_nSeVolume);
+}
+
+void cOptionScene::Decide() {
+    cRuntime& rt = Runtime();
+    int entry = m_aEntries.empty() ? 0 : m_aEntries[static_cast<size_t>(m_nCursor)];
+    RequestSound(1);
+    switch (entry) {
+        case OPTION_COLOR_SET:
+        case OPTION_MUSIC:
+        case OPTION_VOLUME:
+        case OPTION_RANK_MODE: m_Edit.Begin(*rt.pOptions, entry); break;
+        case OPTION_RANK_NAME: AskRankingName(rt.pOptions->m_strRankName); break;
+        default: RequestScene(SCENE_TITLE); break;
+    }
+}
+
+void cOptionScene::ListStep() {
+    cRuntime& rt = Runtime();
+    const cPlayerInput& in = Player1Input();
+    bool up = (in.m_wDir & DIR_UP) != 0, down = (in.m_wDir & DIR_DOWN) != 0;
+    if (m_Edit.Editing()) {
+        if (in.m_wButton & kDecide) {
+            RequestSound(1);
+            m_Edit.Keep();
+        } else if (in.m_wButton & kCancel) {
+            RequestSound(2);
+            int entry = m_Edit.Entry();
+            if (m_Edit.Cancel(*rt.pOptions)) Apply(entry);
+        } else if (m_Edit.Step(*rt.pOptions, up, down)) {
+            RequestSound(0);
+            Apply(m_Edit.Entry());
+        }
+    } else if (in.m_wButton & kDecide) {
+        Decide();
+    } else if (in.m_wButton & kCancel) {
+        RequestSound(2);
+        RequestScene(SCENE_TITLE);
+    } else {
+        m_nCursor = WrapMenuCursor(m_nCursor, static_cast<int>(m_aEntries.size()), up, down);
+        PlayCursorSound(in, 2, 0);
+    }
+    Draw();
+}
+
+void cOptionScene::Draw() {
+    DDSURFACEDATA* bb = DDBackBuffer();
+    if (!bb) return;
+    CycleMenuColours();
+    cRuntime& rt = Runtime();
+    const cSystemData& sys = *rt.pSystemData;
+    DrawMenuBackground(bb);
+    DrawCentredText(bb, 2, kTitleY, MenuEntryText(sys.m_TitleMenu, TITLE_OPTIONS));
+    cFont* f = AppFont(1);
+    for (size_t row = 0; row < m_aEntries.size(); ++row) {
+        int entry = m_aEntries[row];
+        int y = kListY + kRowH * static_cast<int>(row);
+        if (f) {
+            f->DrawText(bb, kNameX, y, MenuEntryText(sys.m_OptionMenu, entry).c_str(), true);
+            std::string value = OptionValueText(*rt.pOptions, entry);
+            if (!value.empty()) f->DrawText(bb, kValueX, y, value.c_str(), true);
+        }
+    }
+    int y = kListY + kRowH * m_nCursor;
+    // While a value is edited the cursor stands before the value.
+    DrawPopupCursor(bb, m_Edit.Editing() ? kValueX - 16 : kListX, y);
+}

@@ -1,0 +1,34 @@
+// The options scene (scene 5): colour set, music on/off, sound-effect
+// volume, ranking registration mode, the fixed ranking name, back.
+#pragma once
+
+#include <vector>
+
+#include "app/scene.h"
+#include "app/scenes/option_edit.h"
+
+class cOptionScene : public cScene {
+public:
+    cOptionScene();
+
+    void Init() override;
+    void FadeIn() override;
+    void FadeOut() override;
+
+    // The shown entries (indices of the project's options list).
+    const std::vector<int>& Entries() const { return m_aEntries; }
+    int Cursor() const { return m_nCursor; }
+    const cOptionEdit& Edit() const { return m_Edit; }
+
+private:
+    void ListStep();
+    void Draw();
+    void Decide();
+    // Makes a changed value take effect where it does at once.
+    void Apply(int entry);
+
+    std::vector<int> m_aEntries;
+    int m_nCursor = 0;
+    cOptionEdit m_Edit;
+    bool m_bSaved = false;
+};

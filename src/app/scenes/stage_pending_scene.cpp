@@ -1,0 +1,72 @@
+#include "app/scenes/stage_pending_scene.h"
+
+#include <string>
+
+#include "app/scene_manager.h"
+#include "app/scenes/title_menu.h"
+#include "app/scenes/title_menu_draw.h"
+#include "core/runtime.h"
+#include "data/stage/stage_data.h"
+#include "data/stage/stage_store.h"
+#include "data/user/play_data.h"
+#include "gfx/gfx_startup.h"
+#include "platform/host/text_codec.h"
+#include "platform/input/input_system.h"
+#include "platform/sound/sound.h"
+
+namespace {
+
+void DrawCentred(cFont* font, DDSURFACEDATA* bb, int y, const std::string& sjis) {
+    if (!font) return;
+    int w = font->Measure(sjis.c_str()).cx;
+    font->DrawText(bb, (640 - w) / 2, y, sjis.c_str(), true);
+}
+
+}  // namespace
+
+cStagePendingScene::cStagePendingScene() : cScene(SCENE_STAGE) {
+    m_nOneShotMask = 3;
+    SetSteps({[this] { Wait(); }});
+}
+
+int cStagePendingScene::ReturnScene(int playKind) {
+    switch (playKind) {
+        case 0: return SCENE_WORLDMAP;
+        case 1: return SCENE_CHALLENGE;
+        default: return SCENE_TITLE;
+    }
+}
+
+void cStagePendingScene::FadeIn() {
+    Draw();
+    cScene::FadeIn();
+}
+
+void cStagePendingScene::FadeOut() {
+    Draw();
+    cScene::FadeOut();
+    TraceSceneHandOver(SCENE_STAGE);
+}
+
+void cStagePendingScene::Wait() {
+    Draw();
+    if ((Player1Input().m_wButton & 3) == 0) return;
+    RequestSound(2);
+    cSceneManager& sm = SceneManager();
+    // Back on the world map the stage must not start again by itself: leave
+    // it as a stage left through the continue menu's return to the map is.
+    if (sm.m_nPlayKind == 0 && g_pRuntime->pPlayData) g_pRuntime->pPlayData->m_bContinueReturn = 1;
+    RequestScene(ReturnScene(sm.m_nPlayKind));
+}
+
+void cStagePendingScene::Draw() {
+    DDSURFACEDATA* bb = DDBackBuffer();
+    if (!bb) return;
+    CycleMenuColours();
+    DrawMenuBackground(bb);
+    const cStageData& stage = WorkingStage();
+    DrawCentred(AppFont(2), bb, 160, stage.m_strName);
+    DrawCentred(AppFont(1), bb, 240, host::Utf8ToSjis("ステージの読み込みは完了しました。"));
+    DrawCentred(AppFont(1), bb, 264, host::Utf8ToSjis("ステージを遊ぶ部分はまだできていません。"));
+    DrawCentred(AppFont(1), bb, 320, host::Utf8ToSjis("Ｚ・Ｘキーで戻ります"));
+}

@@ -1,0 +1,38 @@
+// The title scene (scene 0): the title picture and the menu of game modes
+// (new story, continue, challenge, free play, replay, options, quit), and the
+// list of story saves for "continue".
+#pragma once
+
+#include <vector>
+
+#include "app/play/save_list.h"
+#include "app/scene.h"
+#include "app/scenes/title_menu.h"
+#include "gfx/surface.h"
+
+class cTitleScene : public cScene {
+public:
+    cTitleScene();
+    ~cTitleScene() override;
+
+    void Init() override;
+    void FadeIn() override;
+    void FadeOut() override;
+
+    const std::vector<int>& Entries() const { return m_aEntries; }
+    int Cursor() const { return m_nCursor; }
+    const cTitleMenuLayout& Layout() const { return m_Layout; }
+
+private:
+    void MenuStep();
+    void SaveListStep();
+    void Draw();
+    void Choose(int entry);
+    bool BuildMenuSurface();
+
+    std::vector<int> m_aEntries;
+    int m_nCursor = 0;
+    cTitleMenuLayout m_Layout;
+    DDSURFACEDATA m_Menu;
+    cSaveList m_SaveList;
+};
