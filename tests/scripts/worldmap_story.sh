@@ -93,7 +93,7 @@ check "no stage file was reported unreadable" "! grep -q '読み込めません'
 
 # Run 2. Title: つづきから, the third row (the save list starts on the first).
 # Back on the map (no stage under the hero, so nothing opens by itself) the
-# menu saves into the fourth row.
+# menu saves into the fourth row: its list starts on the slot in use, the third.
 cat > "$game/keys2.txt" <<'EOF'
 40 Down
 44 Z
@@ -103,8 +103,6 @@ cat > "$game/keys2.txt" <<'EOF'
 120 X
 180 Z
 186 Down
-190 Down
-194 Down
 198 Z
 204 Up
 208 Z
