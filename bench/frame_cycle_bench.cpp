@@ -3,10 +3,18 @@
 #include <benchmark/benchmark.h>
 
 #include "app/env_settings.h"
-#include "app/scene_factory.h"
+#include "app/scene.h"
 #include "app/scene_manager.h"
 #include "core/runtime.h"
 #include "platform/host/host.h"
+
+namespace {
+// A scene that only fades in and waits.
+class cEmptyScene : public cScene {
+public:
+    explicit cEmptyScene(int n) : cScene(n) { SetSteps({[] {}}); }
+};
+}  // namespace
 
 static void BM_EmptyFrameCycle(benchmark::State& state) {
     host::Options options;
@@ -17,7 +25,7 @@ static void BM_EmptyFrameCycle(benchmark::State& state) {
     rt->pEnv = std::make_shared<cEnvSettings>();
     rt->pEnv->m_nShowFps = 0;
     rt->pSceneManager = std::make_shared<cSceneManager>();
-    rt->pSceneManager->SetSceneFactory(CreateScene);
+    rt->pSceneManager->SetSceneFactory([](int n) -> std::unique_ptr<cScene> { return std::make_unique<cEmptyScene>(n); });
     for (auto _ : state) benchmark::DoNotOptimize(rt->pSceneManager->Frame());
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     rt->pSceneManager->DestroyAll();

@@ -1,6 +1,5 @@
 #include "app/scene_factory.h"
 
-#include "app/placeholder_scene.h"
 #include "app/scenes/challenge_scene.h"
 #include "app/scenes/option_scene.h"
 #include "app/scenes/stage_pending_scene.h"
@@ -16,6 +15,6 @@ std::unique_ptr<cScene> CreateScene(int sceneNumber) {
         case SCENE_CHALLENGE: return std::make_unique<cChallengeScene>();
         case SCENE_OPTION: return std::make_unique<cOptionScene>();
         case SCENE_STAGE: return std::make_unique<cStagePendingScene>();
-        default: return std::make_unique<cPlaceholderScene>(sceneNumber);
+        default: return nullptr;
     }
 }
