@@ -10,28 +10,11 @@
 #include "data/record_filler.h"
 #include "data/stage/kind_names.h"
 #include "stage_test_support.h"
+#include "support/qvdata_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct cRun {
-    int status = -1;
-    std::string output;
-};
-
-cRun Qvdata(const std::string& args) {
-    cRun run;
-    std::string command = std::string(QUORVEL_BUILD_DIR) + "/qvdata " + args + " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
-    int status = ::pclose(p);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 class StageJson : public ::testing::Test {
 protected:

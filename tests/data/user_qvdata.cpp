@@ -16,28 +16,11 @@
 #include "data/user/replay_file.h"
 #include "data/user/user_files.h"
 #include "user_test_support.h"
+#include "support/qvdata_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct cRun {
-    int status = -1;
-    std::string output;
-};
-
-cRun Qvdata(const std::string& args) {
-    cRun run;
-    std::string command = std::string(QUORVEL_BUILD_DIR) + "/qvdata " + args + " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
-    int status = ::pclose(p);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 std::vector<uint8_t> Bytes(cDataFileContent& content) {
     std::string s = UserFileBytes(content);

@@ -1,16 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program checks of the shell: the close paths, the single instance,
 # the command line's refusals.
-set -u
-bin="$1"
-build="$2"
-here=$(cd "$(dirname "$0")" && pwd)
-fail=0
-check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; else echo "ok: $1"; fi; }
-
-game=$(mktemp -d)
-trap 'rm -rf "$game"' EXIT
-"$here/../support/make_test_game.sh" "$build" "$game"
+. "$(dirname "$0")/../support/script_common.sh"
 
 "$bin" --headless --frames 120 --game "$game" >/dev/null 2>"$game/err"
 check "--frames ends the run with exit code 0" "[ $? -eq 0 ]"
@@ -41,4 +32,4 @@ check "no display suggests --headless" "[ $? -ne 0 ] && grep -q -- '--headless' 
 check "--digest prints one line per frame" "[ \$(wc -l < \"$game/digest\") -eq 3 ] && grep -q '^frame 3 back ' \"$game/digest\""
 check "--shot writes a PNG" "head -c 8 \"$game/two.png\" | grep -q PNG"
 
-exit $fail
+finish

@@ -2,28 +2,8 @@
 # Whole-program checks of the challenge list: title -> challenge list ->
 # back; the progress file is made on the way in; a row whose stage file is
 # missing refuses with the message and stays; a row with its stage starts it.
-set -u
-bin="$1"
-build="$2"
-here=$(cd "$(dirname "$0")" && pwd)
-fail=0
-check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; else echo "ok: $1"; fi; }
-
-game=$(mktemp -d)
-trap 'rm -rf "$game"' EXIT
-"$here/../support/make_test_game.sh" "$build" "$game"
-# Every title and options entry shown, whatever the game switches off, so
-# that the keys below reach the entries they name.
-"$build/qvdata" dump "$game/data/System.dat" > "$game/menus.json"
-python3 - "$game/menus.json" <<'PY'
-import json, sys
-d = json.load(open(sys.argv[1]))
-for menu in ("titleMenu", "optionMenu"):
-    for item in d["record"][menu]:
-        item["bEnable"] = 1
-json.dump(d, open(sys.argv[1], "w"), ensure_ascii=False)
-PY
-"$build/qvdata" build "$game/menus.json" "$game/data/System.dat" >/dev/null
+. "$(dirname "$0")/../support/script_common.sh"
+enable_all_menus
 rm -f "$game"/data/stg4/c*-1.stg4_*
 
 # Title: two downs reach "チャレンジ"; in the list, decide on row 1 (its
@@ -61,4 +41,4 @@ KEYS
 "$bin" --headless --trace --frames 160 --input "$game/keys2.txt" --game "$game" >/dev/null 2>"$game/err2"
 check "decide on a row with its stage goes to the stage" "grep -q 'Scene 3 -> 4' '$game/EC_Game.txt'"
 
-exit $fail
+finish

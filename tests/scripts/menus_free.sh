@@ -3,28 +3,8 @@
 # --replay start the stage at once; the title's free-play entry opens the
 # stage file dialog, whose keys pick a file; a file that does not load keeps
 # the title.
-set -u
-bin="$1"
-build="$2"
-here=$(cd "$(dirname "$0")" && pwd)
-fail=0
-check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; else echo "ok: $1"; fi; }
-
-game=$(mktemp -d)
-trap 'rm -rf "$game"' EXIT
-"$here/../support/make_test_game.sh" "$build" "$game"
-# Every title and options entry shown, whatever the game switches off, so
-# that the keys below reach the entries they name.
-"$build/qvdata" dump "$game/data/System.dat" > "$game/menus.json"
-python3 - "$game/menus.json" <<'PY'
-import json, sys
-d = json.load(open(sys.argv[1]))
-for menu in ("titleMenu", "optionMenu"):
-    for item in d["record"][menu]:
-        item["bEnable"] = 1
-json.dump(d, open(sys.argv[1], "w"), ensure_ascii=False)
-PY
-"$build/qvdata" build "$game/menus.json" "$game/data/System.dat" >/dev/null
+. "$(dirname "$0")/../support/script_common.sh"
+enable_all_menus
 
 cat > "$game/stage.json" <<'JSON'
 {"kind": "stage", "stage": {"nWidth": 20, "nHeight": 15, "strName": "meadow",
@@ -90,4 +70,4 @@ printf '40 Down\n42 Down\n44 Down\n46 Down\n50 Z\n60 Down\n64 Z\n' > "$game/keys
 "$bin" --headless --trace --frames 120 --input "$game/keys3.txt" --game "$game" >/dev/null 2>&1
 check "the replay dialog loads a replay and the stage follows" "[ $? -eq 0 ] && grep -q 'Scene 0 -> 4' '$game/EC_Game.txt'"
 
-exit $fail
+finish

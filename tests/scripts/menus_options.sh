@@ -2,28 +2,8 @@
 # Whole-program checks of the options scene: title -> options, the volume
 # raised by one, back to the title; "Option.dat" holds the new volume. A
 # cancelled edit leaves the value as it was.
-set -u
-bin="$1"
-build="$2"
-here=$(cd "$(dirname "$0")" && pwd)
-fail=0
-check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; else echo "ok: $1"; fi; }
-
-game=$(mktemp -d)
-trap 'rm -rf "$game"' EXIT
-"$here/../support/make_test_game.sh" "$build" "$game"
-# Every title and options entry shown, whatever the game switches off, so
-# that the keys below reach the entries they name.
-"$build/qvdata" dump "$game/data/System.dat" > "$game/menus.json"
-python3 - "$game/menus.json" <<'PY'
-import json, sys
-d = json.load(open(sys.argv[1]))
-for menu in ("titleMenu", "optionMenu"):
-    for item in d["record"][menu]:
-        item["bEnable"] = 1
-json.dump(d, open(sys.argv[1], "w"), ensure_ascii=False)
-PY
-"$build/qvdata" build "$game/menus.json" "$game/data/System.dat" >/dev/null
+. "$(dirname "$0")/../support/script_common.sh"
+enable_all_menus
 
 # Title: the cursor starts on entry 0; five downs reach "オプション" (every
 # entry is enabled by default). Options: two downs reach the volume.
@@ -69,4 +49,4 @@ KEYS
 check "a cancelled edit keeps volume 8" "grep -q '\"nSeVolume\": 8' '$game/opt2.json'"
 check "the second run also went back to the title" "grep -q 'Scene 5 -> 0' '$game/EC_Game.txt'"
 
-exit $fail
+finish

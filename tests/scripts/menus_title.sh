@@ -2,28 +2,8 @@
 # Whole-program checks of the title menu: a new story, continuing a save
 # (an empty row refuses), the quit entry, and a menu whose entries are
 # partly switched off.
-set -u
-bin="$1"
-build="$2"
-here=$(cd "$(dirname "$0")" && pwd)
-fail=0
-check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; else echo "ok: $1"; fi; }
-
-game=$(mktemp -d)
-trap 'rm -rf "$game"' EXIT
-"$here/../support/make_test_game.sh" "$build" "$game"
-# Every title and options entry shown, whatever the game switches off, so
-# that the keys below reach the entries they name.
-"$build/qvdata" dump "$game/data/System.dat" > "$game/menus.json"
-python3 - "$game/menus.json" <<'PY'
-import json, sys
-d = json.load(open(sys.argv[1]))
-for menu in ("titleMenu", "optionMenu"):
-    for item in d["record"][menu]:
-        item["bEnable"] = 1
-json.dump(d, open(sys.argv[1], "w"), ensure_ascii=False)
-PY
-"$build/qvdata" build "$game/menus.json" "$game/data/System.dat" >/dev/null
+. "$(dirname "$0")/../support/script_common.sh"
+enable_all_menus
 
 printf '40 Z\n' > "$game/keys.txt"
 "$bin" --headless --trace --frames 100 --input "$game/keys.txt" --game "$game" >/dev/null 2>&1
@@ -62,4 +42,4 @@ printf '40 Down\n44 Z\n' > "$game/keys.txt"
 "$bin" --headless --trace --frames 100 --input "$game/keys.txt" --game "$game" >/dev/null 2>&1
 check "with entries 0 and 5 shown, one down reaches the options" "grep -q 'Scene 0 -> 5' '$game/EC_Game.txt'"
 
-exit $fail
+finish

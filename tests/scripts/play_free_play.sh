@@ -1,17 +1,9 @@
 #!/usr/bin/env bash
 # Whole-program checks of free play started from the command line: a stage
 # anywhere the player names it, a name with no stage, a stage without hero.
-set -u
-bin="$1"
-build="$2"
-here=$(cd "$(dirname "$0")" && pwd)
-fail=0
-check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; else echo "ok: $1"; fi; }
-
-game=$(mktemp -d)
+. "$(dirname "$0")/../support/script_common.sh"
 other=$(mktemp -d)
 trap 'rm -rf "$game" "$other"' EXIT
-"$here/../support/make_test_game.sh" "$build" "$game"
 
 stage() {  # stage NAME HERO(0/1) DEST
   local chara='{"strName": "hero", "bComputer": 0, "nGraphic": 1}'
@@ -39,4 +31,4 @@ check "a name with no stage is reported and the title follows" \
 check "a stage without a hero says so" \
   "grep -q '主人公が配置されていないのでプレイできません！' \"$game/Report_Game.txt\""
 
-exit $fail
+finish

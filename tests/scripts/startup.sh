@@ -1,16 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program checks of the start-up sequence: System.ini, the start-up
 # choice, the screen mode rules, the title music in the headless audio output.
-set -u
-bin="$1"
-build="$2"
-here=$(cd "$(dirname "$0")" && pwd)
-fail=0
-check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; else echo "ok: $1"; fi; }
-
-game=$(mktemp -d)
-trap 'rm -rf "$game"' EXIT
-"$here/../support/make_test_game.sh" "$build" "$game"
+. "$(dirname "$0")/../support/script_common.sh"
 ini() { printf '%s\nExit\n' "$1" > "$game/System.ini"; }
 run() { rm -f "$game/Report_Game.txt"; "$bin" --headless --game "$game" "$@" >"$game/out" 2>"$game/err"; }
 
@@ -66,4 +57,4 @@ run --frames 5 no-such-stage.stg4
 check "a command-line stage that does not exist is reported and the title follows" \
   "[ \$? -eq 0 ] && grep -q '「no-such-stage.stg4」の読み込みに失敗しました！' \"$game/Report_Game.txt\""
 
-exit $fail
+finish

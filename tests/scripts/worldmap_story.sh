@@ -3,17 +3,7 @@
 # map into a stage's confirmation and cancels it, saves into the third slot,
 # quits; a second run continues that save from the title and stands on the
 # same cell, which a save into the fourth slot records again.
-set -u
-bin="$1"
-build="$2"
-here=$(cd "$(dirname "$0")" && pwd)
-qvdata="$build/qvdata"
-fail=0
-check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; else echo "ok: $1"; fi; }
-
-game=$(mktemp -d)
-trap 'rm -rf "$game"' EXIT
-"$here/../support/make_test_game.sh" "$build" "$game"
+. "$(dirname "$0")/../support/script_common.sh"
 
 # A 20 x 15 map (rows of 32 cells): grass, a rock left of the start cell
 # (5, 7), water along the top row; stage 1 at (7, 7) opens by itself, a gate
@@ -117,4 +107,4 @@ check "the continued game stood on the saved cell" \
   "[ \"\$(field '$save4' nMapX)\" = 6 ] && [ \"\$(field '$save4' nMapY)\" = 7 ]"
 check "the continued game still faces left" "[ \"\$(field '$save4' nMapFacing)\" = 2 ]"
 
-exit $fail
+finish
