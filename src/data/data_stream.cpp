@@ -10,6 +10,7 @@
 
 #include "core/log.h"
 #include "data/data_version.h"
+#include "data/user/atomic_save.h"
 
 uint32_t g_nLoadVersion = 0;
 uint32_t g_nSaveVersion = DATA_VERSION;
@@ -55,36 +56,6 @@ bool ReadWholeFile(const std::string& diskPath, std::vector<uint8_t>& bytes, std
     // A file that changed size under us is read as far as it went.
     bytes.resize(got);
     return true;
-}
-
-bool WriteFileReplacing(const std::string& diskPath, const void* data, size_t size, std::string* error) {
-    std::string temp = diskPath + ".tmp-quorvel";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (error) *error = diskPath + ": " + ErrnoText();
-        return false;
-    }
-    const char* p = static_cast<const char*>(data);
-    size_t left = size;
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), diskPath.c_str()) != 0) ok = false;
-    if (!ok) {
-        if (error) *error = diskPath + ": " + ErrnoText();
-        ::unlink(temp.c_str());
-    }
-    return ok;
 }
 
 // ---- reader ----
@@ -221,7 +192,8 @@ void cDataWriter::Text(std::string_view text) {
 }
 
 bool cDataWriter::Commit(const std::string& diskPath, std::string* error) const {
-    return WriteFileReplacing(diskPath, data_.data(), data_.size(), error);
+    return SaveFileAtomically(diskPath, std::string_view(reinterpret_cast<const char*>(data_.data()), data_.size()),
+                              error);
 }
 
 // ---- described opens ----

@@ -111,5 +111,3 @@ bool DataFileOpenWrite(std::string_view gamePath, cDataWriter& file, std::string
 
 // Reads a whole file into memory (bounded by kMaxDataFileBytes).
 bool ReadWholeFile(const std::string& diskPath, std::vector<uint8_t>& bytes, std::string* error = nullptr);
-// Writes a whole file through a temporary file and a rename.
-bool WriteFileReplacing(const std::string& diskPath, const void* data, size_t size, std::string* error = nullptr);

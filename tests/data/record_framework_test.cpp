@@ -6,6 +6,7 @@
 #include "byte_builder.h"
 #include "data/data_file.h"
 #include "data/record_io.h"
+#include "data/user/atomic_save.h"
 
 namespace {
 
@@ -398,7 +399,7 @@ TEST(RecordFile, KeepOnFailureLeavesTheRecordAlone) {
     std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::vector<uint8_t> bad = cBytes().U32(576).U32(2).I32(9).b;
-    ASSERT_TRUE(WriteFileReplacing(dir + "/bad.dat", bad.data(), bad.size()));
+    ASSERT_TRUE(SaveFileAtomically(dir + "/bad.dat", std::string(bad.begin(), bad.end())));
     cLeaf leaf;
     leaf.m_nA = 1;
     EXPECT_EQ(LoadFileKeepOnFailure(leaf, dir + "/bad.dat", ePathTrust::Player), 0);
