@@ -1,32 +1,9 @@
-// Stage keys, the names of following parts, and which stored stage names may
+// The names of following parts, and which stored stage names may
 // be opened at all.
 #include "app/play/play_start.h"
 #include "play_fixture.h"
 
 namespace {
-
-TEST(PlayNames, StageKeyAndMultiPartFlag) {
-    struct Case {
-        const char* file;
-        const char* key;
-        bool multi;
-    } cases[] = {
-        {"data\\stg4\\cave-1.stg4_576", "data\\stg4\\cave.", true},
-        {"data\\stg4\\cave.stg4_576", "data\\stg4\\cave.", false},
-        // "-" followed by "1" anywhere counts, also in "-12".
-        {"data\\stg4\\boss-12.stg4_576", "data\\stg4\\boss.", true},
-        {"data\\stg4\\boss-2.stg4_576", "data\\stg4\\boss-2.", false},
-        // The last "-1" decides.
-        {"data\\stg4\\a-1b-1.stg4_001", "data\\stg4\\a-1b.", true},
-        {"noextension", "", false},
-        {"data\\stg4\\c01-1.stg4_576", "data\\stg4\\c01.", true},
-    };
-    for (const Case& c : cases) {
-        bool multi = !c.multi;
-        EXPECT_EQ(cPlayData::StageKeyOf(c.file, &multi), c.key) << c.file;
-        EXPECT_EQ(multi, c.multi) << c.file;
-    }
-}
 
 class PlayNextPart : public cPlayFixture {};
 

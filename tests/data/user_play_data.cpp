@@ -237,12 +237,19 @@ TEST(UserPlayData, StageKeyAndMultiPartFlag) {
     } cases[] = {
         {"data\\stg4\\cave-1.stg4_576", "data\\stg4\\cave.", true},
         {"data\\stg4\\cave.stg4_576", "data\\stg4\\cave.", false},
+        // "-" followed by "1" anywhere counts, also in "-12".
         {"data\\stg4\\boss-12.stg4_576", "data\\stg4\\boss.", true},
         {"data\\stg4\\boss-2.stg4_576", "data\\stg4\\boss-2.", false},
+        // The last "-1" decides.
+        {"data\\stg4\\a-1b-1.stg4_001", "data\\stg4\\a-1b.", true},
         {"data\\stg4\\c01-1.stg4_576", "data\\stg4\\c01.", true},
         {"nodot", "", false},
     };
     for (const Case& c : cases) {
+        bool multi = !c.multi;
+        EXPECT_EQ(cPlayData::StageKeyOf(c.file, &multi), c.key) << c.file;
+        EXPECT_EQ(multi, c.multi) << c.file;
+        // The play record keeps both, whatever it held before.
         cPlayData p;
         p.m_bMultiPart = 1;
         p.SetStagePath(c.file);
