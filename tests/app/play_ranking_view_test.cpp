@@ -1,10 +1,7 @@
 // The ranking view's nested loop: paced frames on its own thread, the held
 // button that opened it ignored until released, the genre switch, decide.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,43 +10,22 @@
 #include "core/runtime.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"
-#include "platform/host/host.h"
-#include "platform/input/input_system.h"
+#include "support/scripted_headless.h"
 
 namespace {
 
 class PlayRankingView : public ::testing::Test {
 protected:
     void Start(const std::string& script, long frames) {
-        char name[] = "/tmp/qv_ranking_view_XXXXXX";
-        int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path = name;
-        std::ofstream(path) << script;
-        host::Options o;
-        o.headless = true;
-        o.inputScript = path;
-        o.frames = frames;
-        host = host::CreateHeadlessHost(o);
-        ASSERT_NE(host, nullptr);
-        host::Install(host.get());
-        runtime->pInput = std::make_shared<cInputSystem>();
-        runtime->pInput->SetRepeat(INPUT_REPEAT_DELAY, INPUT_REPEAT_INTERVAL);
-        runtime->pInput->InitButtonMaps();
+        ASSERT_TRUE(host.Start(*runtime, script, frames));
         runtime->pSystemData = std::make_shared<cSystemData>();
         runtime->pSystemData->m_PlayModes[0].m_Genres = {1, 0, 1, 0, 0};
         runtime->pSceneManager = std::make_shared<cSceneManager>();
         runtime->pPlayData = std::make_shared<cPlayData>();
     }
-    void TearDown() override {
-        host::Install(nullptr);
-        if (!path.empty()) std::remove(path.c_str());
-    }
 
     cScopedRuntime runtime;
-    std::unique_ptr<host::Host> host;
-    std::string path;
+    cScriptedHeadless host;
 };
 
 TEST_F(PlayRankingView, RunsUntilAFreshDecideAndSwitchesGenres) {

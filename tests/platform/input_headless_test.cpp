@@ -1,43 +1,18 @@
 // Keys of a headless input script reach player 1's record through the frame
 // cycle's read, and the menu prologue works on that record.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <memory>
 #include <string>
 
 #include "app/frame_services.h"
 #include "core/runtime.h"
-#include "platform/host/host.h"
-#include "platform/input/input_system.h"
+#include "support/scripted_headless.h"
 
 namespace {
 
 class HeadlessInput : public ::testing::Test {
 protected:
-    void Start(const std::string& script) {
-        char name[] = "/tmp/qv_input_script_XXXXXX";
-        int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path = name;
-        std::ofstream(path) << script;
-        host::Options o;
-        o.headless = true;
-        o.inputScript = path;
-        host = host::CreateHeadlessHost(o);
-        ASSERT_NE(host, nullptr);
-        host::Install(host.get());
-        runtime->pInput = std::make_shared<cInputSystem>();
-        runtime->pInput->SetRepeat(INPUT_REPEAT_DELAY, INPUT_REPEAT_INTERVAL);
-        runtime->pInput->InitButtonMaps();
-    }
-    void TearDown() override {
-        host::Install(nullptr);
-        if (!path.empty()) std::remove(path.c_str());
-    }
+    void Start(const std::string& script) { ASSERT_TRUE(host.Start(*runtime, script)); }
     // One frame as the frame cycle runs it; returns player 1's record.
     const cPlayerInput& Frame(int oneShotMask = -1) {
         host->BeginFrame();
@@ -47,8 +22,7 @@ protected:
     }
 
     cScopedRuntime runtime;
-    std::unique_ptr<host::Host> host;
-    std::string path;
+    cScriptedHeadless host;
 };
 
 TEST_F(HeadlessInput, ScriptedKeysReachPlayerOne) {
