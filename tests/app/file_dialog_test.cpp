@@ -12,6 +12,7 @@
 #include "data/game_path.h"
 #include "platform/host/text_codec.h"
 #include "platform/host/vk_codes.h"
+#include "support/current_game_dir.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -29,21 +30,6 @@ std::vector<std::string> Shown(const std::vector<cDialogFile>& files) {
     for (const auto& f : files) names.push_back(f.shownName);
     return names;
 }
-
-// Runs with the current directory in a fresh game folder, as the program does.
-class GameFolder {
-public:
-    GameFolder() : old_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.Path()); }
-    ~GameFolder() {
-        std::filesystem::current_path(old_);
-        ForgetGamePathCache();
-    }
-    const TempDir& Dir() const { return dir_; }
-
-private:
-    TempDir dir_;
-    std::filesystem::path old_;
-};
 
 cDialogInput::cKey Key(int vk) { return cDialogInput::cKey{vk}; }
 
@@ -106,14 +92,14 @@ TEST(FileDialogListing, NewestFirstThenByName) {
 }
 
 TEST(FileDialogListing, ChosenNamesFindTheirFilesThroughTheGamePaths) {
-    GameFolder game;
-    std::filesystem::create_directories(game.Dir() / "data/stg4");
+    cCurrentGameDir game;
+    std::filesystem::create_directories(game / "data/stg4");
     std::string sjisName = host::Utf8ToSjis("ソ.stg4_576");
-    Touch(game.Dir() / ("data/stg4/" + sjisName));
-    Touch(game.Dir() / "data/stg4/森.stg4_576");
-    Touch(game.Dir() / "data/stg4/Cave.stg4_576");
+    Touch(game / ("data/stg4/" + sjisName));
+    Touch(game / "data/stg4/森.stg4_576");
+    Touch(game / "data/stg4/Cave.stg4_576");
     // A replay in the stage folder is not offered there.
-    Touch(game.Dir() / "data/stg4/cave.rpl4_576");
+    Touch(game / "data/stg4/cave.rpl4_576");
 
     cFileDialog dialog(StageFileDialogSetup());
     ASSERT_EQ(dialog.Files().size(), 3u);

@@ -15,6 +15,7 @@
 #include "core/runtime.h"
 #include "data/game_path.h"
 #include "gfx/dd.h"
+#include "support/current_game_dir.h"
 
 namespace gfxtest {
 
@@ -95,27 +96,13 @@ inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes
 // A fresh game folder that is the current directory for the test's lifetime.
 class TempGameDir {
 public:
-    TempGameDir() {
-        char tmpl[] = "/tmp/quorvel_gfx_XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        ForgetGamePathCache();
-    }
-    ~TempGameDir() {
-        std::filesystem::current_path(old_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        ForgetGamePathCache();
-    }
     void Write(const std::string& rel, const std::vector<uint8_t>& bytes) {
-        WriteFile(dir_ + "/" + rel, bytes);
+        WriteFile(dir_ / rel, bytes);
         ForgetGamePathCache();
     }
 
 private:
-    std::string dir_;
-    std::filesystem::path old_;
+    cCurrentGameDir dir_;
 };
 
 // A runtime with the layer started under one rule set and depth.

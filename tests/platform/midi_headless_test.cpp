@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "data/game_path.h"
+#include "support/current_game_dir.h"
 #include "platform/host/host.h"
 #include "platform/midi/midi_music_player.h"
 #include "platform/midi_test_support.h"
@@ -48,29 +49,24 @@ std::vector<uint8_t> RenderTitleMusic(const std::filesystem::path& wav) {
 }  // namespace
 
 TEST(MidiHeadless, TitleMusicRendersTheSameSamplesEveryRun) {
-    auto dir = std::filesystem::temp_directory_path() / ("quorvel_midi_headless_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "bgm");
-    auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    ForgetGamePathCache();
-
-    miditest::Track t;
-    t.Tempo(0, 400000);
-    for (int i = 0; i < 24; ++i) {
-        uint8_t key = static_cast<uint8_t>(60 + (i * 5) % 12);
-        t.Ev(0, {0x90, key, 100}).Ev(0, {0x99, static_cast<uint8_t>(i % 2 ? 38 : 36), 110}).Ev(110, {0x80, key, 0});
-        t.Ev(10, {0x89, static_cast<uint8_t>(i % 2 ? 38 : 36), 0});
+    std::vector<uint8_t> first, second;
+    {
+        cCurrentGameDir dir;
+        std::filesystem::create_directories(dir / "bgm");
+        miditest::Track t;
+        t.Tempo(0, 400000);
+        for (int i = 0; i < 24; ++i) {
+            uint8_t key = static_cast<uint8_t>(60 + (i * 5) % 12);
+            t.Ev(0, {0x90, key, 100}).Ev(0, {0x99, static_cast<uint8_t>(i % 2 ? 38 : 36), 110}).Ev(110, {0x80, key, 0});
+            t.Ev(10, {0x89, static_cast<uint8_t>(i % 2 ? 38 : 36), 0});
+        }
+        t.End(0);
+        std::vector<uint8_t> song = miditest::Smf(0, 480, {t});
+        std::ofstream(dir / "bgm/Title.mid", std::ios::binary)
+            .write(reinterpret_cast<const char*>(song.data()), static_cast<std::streamsize>(song.size()));
+        first = RenderTitleMusic(dir / "first.wav");
+        second = RenderTitleMusic(dir / "second.wav");
     }
-    t.End(0);
-    std::vector<uint8_t> song = miditest::Smf(0, 480, {t});
-    std::ofstream(dir / "bgm" / "Title.mid", std::ios::binary)
-        .write(reinterpret_cast<const char*>(song.data()), static_cast<std::streamsize>(song.size()));
-
-    std::vector<uint8_t> first = RenderTitleMusic(dir / "first.wav");
-    std::vector<uint8_t> second = RenderTitleMusic(dir / "second.wav");
-    std::filesystem::current_path(previous);
-    ForgetGamePathCache();
-    std::filesystem::remove_all(dir);
 
     ASSERT_GT(first.size(), 44u + 44100u * 4);  // at least a second of 16-bit stereo
     EXPECT_TRUE(first == second);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/current_game_dir.h"
 #include "platform/midi/midi_image.h"
 #include "data/game_path.h"
 #include "platform/midi_test_support.h"
@@ -170,26 +171,19 @@ TEST(MidiImage, BadFilesAreRefusedWithTheirLogLine) {
 }
 
 TEST(MidiImage, FilesAreFoundThroughTheGamePathAndMissingOnesAreLogged) {
-    auto dir = std::filesystem::temp_directory_path() / ("quorvel_midi_" + std::to_string(::getpid()));
+    cCurrentGameDir dir;
     std::filesystem::create_directories(dir / "BGM");
     Track t;
     t.Ev(0, {0x90, 60, 100}).End(10);
     Bytes file = Smf(0, 96, {t});
-    std::ofstream(dir / "BGM" / "Stage1.MID", std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                                      static_cast<std::streamsize>(file.size()));
-    auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    std::ofstream(dir / "BGM/Stage1.MID", std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
+                                                                  static_cast<std::streamsize>(file.size()));
     ForgetGamePathCache();
-    {
-        miditest::CapturedLog log;
-        Bytes image;
-        EXPECT_TRUE(LoadMidiImage("bgm\\stage1.mid", image));
-        EXPECT_EQ(image, Convert(file));
-        EXPECT_FALSE(LoadMidiImage("bgm\\none.mid", image));
-        EXPECT_TRUE(image.empty());
-        EXPECT_NE(log.Text().find("Midi bgm\\none.mid Create ファイルが開けません"), std::string::npos);
-    }
-    std::filesystem::current_path(previous);
-    ForgetGamePathCache();
-    std::filesystem::remove_all(dir);
+    miditest::CapturedLog log;
+    Bytes image;
+    EXPECT_TRUE(LoadMidiImage("bgm\\stage1.mid", image));
+    EXPECT_EQ(image, Convert(file));
+    EXPECT_FALSE(LoadMidiImage("bgm\\none.mid", image));
+    EXPECT_TRUE(image.empty());
+    EXPECT_NE(log.Text().find("Midi bgm\\none.mid Create ファイルが開けません"), std::string::npos);
 }

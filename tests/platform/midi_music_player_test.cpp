@@ -10,6 +10,7 @@
 
 #include "platform/midi/midi_music_player.h"
 #include "data/game_path.h"
+#include "support/current_game_dir.h"
 #include "platform/midi_test_support.h"
 #include "platform/sound/mixer.h"
 
@@ -18,21 +19,12 @@ namespace {
 class MidiMusicPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("quorvel_midi_music_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_ / "bgm");
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        ForgetGamePathCache();
         miditest::Track t;
         t.Ev(0, {0xC0, 0}).Ev(0, {0x90, 60, 110}).Ev(0, {0x90, 64, 110}).Ev(960, {0x80, 60, 0}).End(0);
         std::vector<uint8_t> file = miditest::Smf(0, 480, {t});
-        std::ofstream(dir_ / "bgm" / "song.mid", std::ios::binary)
+        std::ofstream(dir_ / "bgm/song.mid", std::ios::binary)
             .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        ForgetGamePathCache();
-        std::filesystem::remove_all(dir_);
     }
     double Level(sound::Mixer& mixer, int frames) {
         std::vector<float> buffer(static_cast<size_t>(frames) * 2, 0.0f);
@@ -41,7 +33,7 @@ protected:
         for (float s : buffer) sum += double{s} * s;
         return std::sqrt(sum / buffer.size());
     }
-    std::filesystem::path dir_, previous_;
+    cCurrentGameDir dir_;
 };
 
 }  // namespace

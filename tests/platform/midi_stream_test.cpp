@@ -12,6 +12,7 @@
 
 #include "platform/midi/midi_stream.h"
 #include "data/game_path.h"
+#include "support/current_game_dir.h"
 #include "platform/midi_test_support.h"
 
 using miditest::Received;
@@ -27,22 +28,11 @@ constexpr int kRate = 44100;
 class MidiStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quorvel_midi_stream_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_ / "bgm");
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        ForgetGamePathCache();
         output_ = std::make_shared<cMidiOutput>(std::make_unique<miditest::RecordingSynth>(&received_));
     }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        ForgetGamePathCache();
-        std::filesystem::remove_all(dir_);
-    }
     std::string Write(const std::string& name, const Bytes& file) {
-        std::ofstream(dir_ / "bgm" / name, std::ios::binary)
+        std::ofstream(dir_ / ("bgm/" + name), std::ios::binary)
             .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
         return "bgm\\" + name;
     }
@@ -65,7 +55,7 @@ protected:
         return samples;
     }
 
-    std::filesystem::path dir_, previous_;
+    cCurrentGameDir dir_;
     std::vector<Received> received_;
     std::shared_ptr<cMidiOutput> output_;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/game_path.h"
+#include "support/current_game_dir.h"
 #include "platform/host/ogg_decoder.h"
 #include "platform/sound/mixer.h"
 
@@ -23,25 +24,13 @@ namespace soundtest {
 class TempGameDir {
 public:
     TempGameDir() {
-        char templ[] = "/tmp/quorvel_sound_XXXXXX";
-        dir_ = ::mkdtemp(templ);
-        std::filesystem::create_directories(dir_ + "/wave");
-        std::filesystem::create_directories(dir_ + "/bgm");
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        ForgetGamePathCache();
+        std::filesystem::create_directories(dir_ / "wave");
+        std::filesystem::create_directories(dir_ / "bgm");
     }
-    ~TempGameDir() {
-        std::filesystem::current_path(old_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        ForgetGamePathCache();
-    }
-    const std::string& Path() const { return dir_; }
+    const std::string& Path() const { return dir_.Path(); }
 
 private:
-    std::string dir_;
-    std::filesystem::path old_;
+    cCurrentGameDir dir_;
 };
 
 inline void Put16(std::vector<unsigned char>& b, unsigned v) {
