@@ -200,9 +200,14 @@ private:
     bool DecodeRle(uint32_t offBits, bool rle4) {
         const uint8_t* p = data_ + offBits;
         const uint8_t* end = data_ + size_;
-        int x = 0, y = 0;  // y counts file rows (bottom-up unless top-down)
+        // y counts file rows (bottom-up unless top-down). x stops at the
+        // row's end: every column past it is the same clipped place, and a
+        // file of endless runs must not carry it round to a negative index.
+        int x = 0, y = 0;
+        auto advance = [&](int n) { x = std::min(x + n, width_); };
         auto put = [&](int value) {
-            if (x < width_ && y < height_) out_.indices[Row(y) * width_ + x] = static_cast<uint8_t>(value);
+            if (x >= width_) return;
+            if (y < height_) out_.indices[Row(y) * width_ + x] = static_cast<uint8_t>(value);
             ++x;
         };
         while (y < height_) {
@@ -216,7 +221,7 @@ private:
             if (count > 0) {
                 if (x >= width_) {
                     // A run past the row's end is clipped, not wrapped.
-                    x += count;
+                    advance(count);
                     continue;
                 }
                 for (int i = 0; i < count; ++i) put(rle4 ? ((i & 1) ? (value & 0x0F) : (value >> 4)) : value);
@@ -227,7 +232,7 @@ private:
                 case 1: return true;                        // end of bitmap
                 case 2:                                     // delta
                     if (end - p < 2) return Fail("RLE data past the end of the file");
-                    x += p[0];
+                    advance(p[0]);
                     y += p[1];
                     p += 2;
                     break;

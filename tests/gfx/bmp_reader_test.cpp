@@ -182,6 +182,26 @@ TEST(BmpReader, RefusesCorruptFilesWithoutCrashing) {
     }
 }
 
+TEST(BmpReader, RunsPastTheRowEndStayClippedHoweverManyThereAre) {
+    // Enough runs of 255 past the end of a one-pixel row to carry a plain
+    // column counter past INT_MAX; the next row must still start at column 0.
+    BmpSpec s{1, 2, 8, 1};
+    s.table = {kRed, kGreen, kBlue};
+    s.clrUsed = 3;
+    s.pixels = {1, 0};  // bottom row: red
+    const size_t runs = (size_t{1} << 31) / 255 + 2;
+    s.pixels.reserve(s.pixels.size() + 2 * runs + 6);
+    for (size_t i = 0; i < runs; ++i) {
+        s.pixels.push_back(255);
+        s.pixels.push_back(1);
+    }
+    for (uint8_t b : {0, 0, 1, 2, 0, 1}) s.pixels.push_back(b);  // end of line; top row: blue; end
+    cBitmapImage img = Decode(MakeBmp(s));
+    ASSERT_EQ(img.nWidth, 1);
+    ASSERT_EQ(img.nHeight, 2);
+    EXPECT_EQ(Colours(img), (std::vector<uint32_t>{kBlue, kRed}));
+}
+
 }  // namespace
 
 namespace {
