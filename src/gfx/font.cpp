@@ -23,16 +23,6 @@ constexpr uint16_t kWideSpace = 0x8140;
 
 // Glyph surfaces start out as the transparent colour, so that copying a
 // cell keyed leaves the background around the ink.
-void ClearToKey(const cGraphics& g, DDSURFACEDATA& sd) {
-    if (sd.IsIndexed())
-        std::fill(sd.indices.begin(), sd.indices.end(), g.m_nKeyIndex);
-    else if (g.m_bDirect3D)
-        std::fill(sd.pixels.begin(), sd.pixels.end(), g.m_dwKeyRGB);
-    else
-        std::fill(sd.pixels.begin(), sd.pixels.end(), 0xFF000000u | g.m_dwKeyRGB);
-    sd.Touch();
-}
-
 const std::string& FastFontFullSetSjis() {
     static const std::string sjis = host::Utf8ToSjis(kFastFontFullSetUtf8);
     return sjis;
@@ -106,7 +96,7 @@ bool cFont::BuildFastFont() {
         m_bFast = false;
         return false;
     }
-    ClearToKey(*g, m_lpFastFont_Half);
+    ClearToTransparent(*g, m_lpFastFont_Half);
     for (int code = 0; code < 256; ++code)
         RenderCell(&m_lpFastFont_Half, (code % 16) * nPitchX, (code / 16) * nPitchY, static_cast<uint16_t>(code),
                    false, true);
@@ -123,7 +113,7 @@ bool cFont::BuildFastFont() {
         m_bFast = false;
         return false;
     }
-    ClearToKey(*g, m_lpFastFont_FullAdd);
+    ClearToTransparent(*g, m_lpFastFont_FullAdd);
     const std::string& set = FastFontFullSetSjis();
     for (size_t i = 0; i < set.size();) {
         cSjisChar c = SjisCharAt(set, i);

@@ -125,3 +125,13 @@ void GfxSurfaceMoved(DDSURFACEDATA* from, DDSURFACEDATA* to) {
     else
         g->UnregisterSurface(from);
 }
+
+void ClearToTransparent(const cGraphics& g, DDSURFACEDATA& surface) {
+    if (surface.IsIndexed())
+        std::fill(surface.indices.begin(), surface.indices.end(), g.m_nKeyIndex);
+    else if (g.m_bDirect3D)
+        std::fill(surface.pixels.begin(), surface.pixels.end(), g.m_dwKeyRGB);
+    else
+        std::fill(surface.pixels.begin(), surface.pixels.end(), 0xFF000000u | g.m_dwKeyRGB);
+    surface.Touch();
+}

@@ -127,3 +127,7 @@ public:
 cGraphics* GfxOrNull();
 // The layer when it has been started, otherwise null.
 cGraphics* GfxReady();
+
+// Fills a keyed surface with the transparent colour, so that a keyed copy of
+// it shows only what is drawn on it afterwards.
+void ClearToTransparent(const cGraphics& g, DDSURFACEDATA& surface);

@@ -10,6 +10,7 @@
 
 #include "app/env_settings.h"
 #include "app/play/play_services.h"
+#include "app/play/ranking_overlay.h"
 #include "app/scene_factory.h"
 #include "app/scene_manager.h"
 #include "app/scenes/worldmap_scene.h"
@@ -300,6 +301,26 @@ TEST_F(WorldMapScene, RankingOverlayAndGenre) {
     Tap({vk::KeyA + ('C' - 'A')});
     EXPECT_EQ(Play().m_bRankOverlay, 1);
     EXPECT_FALSE(Map()->OverlayShown());
+}
+
+TEST_F(WorldMapScene, TheRankingOverlayHoldsTheGenreHintUnderTheTable) {
+    Enter(SCENE_WORLDMAP, SCENE_WORLDMENU);
+    ASSERT_TRUE(MapReady());  // the drawing layer and the fonts are up
+    runtime->pSystemData->m_PlayModes[PLAY_STORY].m_Genres = {1, 1, 0, 0, 0};
+    runtime->pSystemData->m_Words.resize(25);
+    runtime->pSystemData->m_Words[24] = "C V";
+    cRankingOverlay overlay;
+    overlay.Create();
+    overlay.Load("data\\stg4\\meadow.", PLAY_STORY);
+    DDSURFACEDATA* surface = overlay.Surface();
+    ASSERT_NE(surface, nullptr);
+    // Below the framed box: only the hint can have drawn there.
+    const uint32_t key = surface->pixels.front();
+    int drawn = 0;
+    for (int y = kRankingBoxHeight + 2; y < surface->nHeight; ++y)
+        for (int x = 0; x < surface->nWidth; ++x)
+            drawn += surface->pixels[static_cast<size_t>(y * surface->nWidth + x)] != key;
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_F(WorldMapScene, MenuSavesIntoTheThirdSlotAndSwitchesAutosave) {

@@ -49,6 +49,8 @@ eUserFileLoad LoadStageRanking(std::string_view stageKey, cRankingData& ranking)
 
 inline constexpr int kRankingBoxWidth = 270;
 inline constexpr int kRankingBoxHeight = 350;
+// What the genre switch hint under the box adds to the drawn height.
+inline constexpr int kRankingHintHeight = 20;
 
 // The table of `genre` in a 270 x 350 box at (x, y): the heading
 // "ランキング    %s" with the genre's word, one 16-pixel row per valid row

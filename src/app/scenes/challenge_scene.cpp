@@ -24,7 +24,6 @@ constexpr int kTitleY = 32, kTotalY = 88;
 constexpr int kRowX = 64, kRowY = 160, kRowH = 32;
 constexpr int kCursorX = 32;
 constexpr int kOverlayX = 292, kOverlayY = 108;
-constexpr int kOverlayW = 272, kOverlayH = 352;
 constexpr uint16_t kDecide = 1, kCancel = 2, kButton3 = 4, kButton4 = 8;
 constexpr int kModeKind = 1;  // the challenge's mode settings
 }  // namespace
@@ -34,7 +33,7 @@ cChallengeScene::cChallengeScene() : cScene(SCENE_CHALLENGE) {
     SetSteps({[this] { ListStep(); }});
 }
 
-cChallengeScene::~cChallengeScene() { DDReleaseSurface(&m_Overlay); }
+cChallengeScene::~cChallengeScene() = default;
 
 void cChallengeScene::Init() {
     RequestMusic(2, 0);
@@ -43,7 +42,7 @@ void cChallengeScene::Init() {
     m_nRows = ChallengeRowsOffered();
     m_Cursor = cChallengeCursor(sm.m_nChallengeCursor, sm.m_nChallengeTop);
     m_Cursor.Fit(m_nRows);
-    m_bOverlayMade = DDCreateSurface(&m_Overlay, kOverlayW, kOverlayH, true, 1);
+    m_Overlay.Create();
     ShowRanking();
 }
 
@@ -58,24 +57,16 @@ void cChallengeScene::FadeOut() {
     TraceSceneHandOver(SCENE_CHALLENGE);
 }
 
+bool cChallengeScene::RankingsOn() const {
+    return At(Runtime().pSystemData->m_PlayModes, kModeKind).m_bRanking != 0;
+}
+
 bool cChallengeScene::OverlayShown() const {
-    const cSystemData& sys = *Runtime().pSystemData;
-    return At(sys.m_PlayModes, kModeKind).m_bRanking && Runtime().pPlayData->m_bRankOverlay && m_nRows > 0;
+    return RankingsOn() && Runtime().pPlayData->m_bRankOverlay && m_nRows > 0;
 }
 
 void cChallengeScene::ShowRanking() {
-    if (m_nRows <= 0) return;
-    cPlayData& play = *Runtime().pPlayData;
-    LoadStageRanking(ChallengeRowStageKey(m_Cursor.Cursor()), m_Ranking);
-    play.m_nRankGenre = ShownGenreFrom(kModeKind, play.m_nRankGenre);
-    RedrawOverlay();
-}
-
-void cChallengeScene::RedrawOverlay() {
-    if (!m_bOverlayMade) return;
-    // Cleared to the transparent colour, then the table.
-    DDCreateSurface(&m_Overlay, kOverlayW, kOverlayH, true, 1);
-    DrawRanking(&m_Overlay, 1, 1, m_Ranking, Runtime().pPlayData->m_nRankGenre, -1, kModeKind);
+    if (m_nRows > 0 && RankingsOn()) m_Overlay.Load(ChallengeRowStageKey(m_Cursor.Cursor()), kModeKind);
 }
 
 void cChallengeScene::Remember() {
@@ -87,7 +78,6 @@ void cChallengeScene::Remember() {
 void cChallengeScene::ListStep() {
     cRuntime& rt = Runtime();
     cPlayData& play = *rt.pPlayData;
-    const cSystemData& sys = *rt.pSystemData;
     const cPlayerInput& in = Player1Input();
     uint16_t dir = in.m_wDir;
     if (m_Cursor.Move(m_nRows, dir & DIR_UP, dir & DIR_DOWN, dir & DIR_LEFT, dir & DIR_RIGHT)) ShowRanking();
@@ -102,13 +92,12 @@ void cChallengeScene::ListStep() {
         RequestSound(2);
         Remember();
         RequestScene(SCENE_TITLE);
-    } else if ((in.m_wButton & kButton3) && At(sys.m_PlayModes, kModeKind).m_bRanking) {
+    } else if ((in.m_wButton & kButton3) && RankingsOn()) {
         RequestSound(6);
         play.m_bRankOverlay = !play.m_bRankOverlay;
-    } else if ((in.m_wButton & kButton4) && ShownGenreCount(kModeKind) >= 2) {
+    } else if ((in.m_wButton & kButton4) && RankingsOn() && ShownGenreCount(kModeKind) >= 2) {
         RequestSound(6);
-        play.m_nRankGenre = NextShownGenre(kModeKind, play.m_nRankGenre);
-        RedrawOverlay();
+        m_Overlay.NextGenre();
     }
     Draw();
 }
@@ -145,6 +134,7 @@ void cChallengeScene::Draw() {
         }
     }
     if (m_nRows > 0) DrawMenuCursor(bb, kCursorX, kRowY + kRowH * (m_Cursor.Cursor() - m_Cursor.Top()));
-    if (OverlayShown() && m_bOverlayMade)
-        DDBlt(bb, kOverlayX, kOverlayY, kOverlayW, kOverlayH, &m_Overlay, 0, 0, 1);
+    DDSURFACEDATA* overlay = m_Overlay.Surface();
+    if (OverlayShown() && overlay)
+        DDBlt(bb, kOverlayX, kOverlayY, overlay->nWidth, overlay->nHeight, overlay, 0, 0, 1);
 }

@@ -5,8 +5,7 @@
 
 #include "app/scene.h"
 #include "app/scenes/challenge_list.h"
-#include "data/user/ranking_data.h"
-#include "gfx/surface.h"
+#include "app/play/ranking_overlay.h"
 
 class cChallengeScene : public cScene {
 public:
@@ -25,13 +24,11 @@ private:
     void Draw();
     // Loads the ranking of the row under the cursor and redraws the overlay.
     void ShowRanking();
-    void RedrawOverlay();
+    bool RankingsOn() const;
     bool OverlayShown() const;
     void Remember();
 
     int m_nRows = 0;
     cChallengeCursor m_Cursor;
-    cRankingData m_Ranking;
-    DDSURFACEDATA m_Overlay;
-    bool m_bOverlayMade = false;
+    cRankingOverlay m_Overlay;
 };

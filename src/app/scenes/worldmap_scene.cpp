@@ -36,14 +36,14 @@ cWorldMapScene::cWorldMapScene() : cScene(SCENE_WORLDMAP) {
     SetSteps({[this] { MapStep(); }, [this] { ConfirmStep(); }});
 }
 
-cWorldMapScene::~cWorldMapScene() { DDReleaseSurface(&m_Overlay); }
+cWorldMapScene::~cWorldMapScene() = default;
 
 void cWorldMapScene::Init() {
     cPlayData& play = Play();
     RequestMusic(1, 0);
     FrameEnsureDrawingLayer();
     LoadSystemSurfaces(kWorldMapSurfaces);
-    DDCreateSurface(&m_Overlay, kOverlayWidth, kOverlayHeight, true, 1);
+    m_Overlay.Create();
 
     m_nFacing = play.m_nMapFacing >= WMFACE_DOWN && play.m_nMapFacing <= WMFACE_RIGHT ? play.m_nMapFacing : WMFACE_DOWN;
     PlaceCursor({play.m_nMapX, play.m_nMapY});
@@ -63,7 +63,7 @@ void cWorldMapScene::Init() {
 }
 
 void cWorldMapScene::FadeIn() {
-    if (cGraphics* g = GfxReady(); g && g->Is8Bit()) RedrawOverlay();
+    if (cGraphics* g = GfxReady(); g && g->Is8Bit()) m_Overlay.Redraw();
     Draw();
     if (!SceneFadeIn()) return;
     cPlayData& play = Play();
@@ -147,8 +147,7 @@ void cWorldMapScene::MapStep() {
             play.m_bRankOverlay = play.m_bRankOverlay ? 0 : 1;
         } else if ((in.m_wButton & kButton4) && RankingsOn() && ShownGenreCount(modeKind) >= 2) {
             RequestSound(kSoundRanking);
-            play.m_nRankGenre = NextShownGenre(modeKind, play.m_nRankGenre);
-            RedrawOverlay();
+            m_Overlay.NextGenre();
         }
     }
     if (in.m_wButton & kCancel) {
@@ -194,7 +193,7 @@ void cWorldMapScene::ConfirmStep() {
 }
 
 void cWorldMapScene::Draw() {
-    m_View.DrawFrame(Map(), Play(), Sys(), m_nFacing, m_Label, OverlayShown() ? &m_Overlay : nullptr);
+    m_View.DrawFrame(Map(), Play(), Sys(), m_nFacing, m_Label, OverlayShown() ? m_Overlay.Surface() : nullptr);
     if (m_nState == STATE_CONFIRM && m_nSubState == 1) m_Popup.Draw(DDBackBuffer());
 }
 
@@ -204,21 +203,11 @@ void cWorldMapScene::SetUpStageDisplay(const cWorldMapPosItemData& entry) {
     m_Label.bShown = true;
     m_Label.strName = entry.m_strName;
     m_Label.nBestScore = BestScoreOf(play.m_strStageKey);
-    if (RankingsOn()) {
-        LoadStageRanking(play.m_strStageKey, m_Ranking);
-        play.m_nRankGenre = ShownGenreFrom(RankingModeKind(), play.m_nRankGenre);
-        RedrawOverlay();
-    }
+    if (RankingsOn()) m_Overlay.Load(play.m_strStageKey, RankingModeKind());
 }
 
 bool cWorldMapScene::OverlayShown() const {
     return m_Label.bShown && Play().m_bRankOverlay != 0 && RankingsOn();
-}
-
-void cWorldMapScene::RedrawOverlay() {
-    if (m_Overlay.IsEmpty()) return;
-    ClearToTransparent(&m_Overlay);
-    DrawRanking(&m_Overlay, 1, 1, m_Ranking, Play().m_nRankGenre, -1, RankingModeKind());
 }
 
 bool cWorldMapScene::LoadSpotStage() {

@@ -7,11 +7,10 @@
 #include <string>
 
 #include "app/play/popup_menu.h"
+#include "app/play/ranking_overlay.h"
 #include "app/scene.h"
 #include "app/scenes/worldmap_model.h"
 #include "app/scenes/worldmap_view.h"
-#include "data/user/ranking_data.h"
-#include "gfx/surface.h"
 
 class cWorldMapPosItemData;
 
@@ -19,11 +18,6 @@ class cWorldMapScene : public cScene {
 public:
     // State indices of the step table.
     enum : int { STATE_FADEIN = 0, STATE_MAP = 1, STATE_CONFIRM = 2, STATE_FADEOUT = 3 };
-
-    // The ranking overlay: the 272 x 352 table and, under it, the line that
-    // tells how to switch the genre.
-    static constexpr int kOverlayWidth = 272;
-    static constexpr int kOverlayHeight = 352 + 20;
 
     cWorldMapScene();
     ~cWorldMapScene() override;
@@ -55,7 +49,6 @@ private:
     // The stage starts: facing remembered, progress set, scene 4 requested.
     void EnterStage();
     void OpenConfirmation();
-    void RedrawOverlay();
 
     cWorldMapView m_View;
     cMapCell m_Cursor;
@@ -63,8 +56,7 @@ private:
     cMapCell m_LastSeen{-1, -1};
     cMapSpot m_Spot;                 // the stage point under the cursor (inactive: none)
     cWorldMapStageLabel m_Label;
-    cRankingData m_Ranking;          // of the stage under the cursor
-    DDSURFACEDATA m_Overlay;
+    cRankingOverlay m_Overlay;       // of the stage under the cursor
     cPopupMenu m_Popup;
     bool m_bStageLoaded = false;     // the confirmation read its stage
     std::string m_strLoadedPath;     // the stored name it read

@@ -44,18 +44,6 @@ void CentredTextWindow(DDSURFACEDATA* bb, cFont* font, int centreX, int y, const
 
 }  // namespace
 
-void ClearToTransparent(DDSURFACEDATA* surface) {
-    cGraphics* g = GfxReady();
-    if (!g || !surface || surface->IsEmpty()) return;
-    if (surface->IsIndexed())
-        std::fill(surface->indices.begin(), surface->indices.end(), g->m_nKeyIndex);
-    else if (g->m_bDirect3D)
-        std::fill(surface->pixels.begin(), surface->pixels.end(), g->m_dwKeyRGB);
-    else
-        std::fill(surface->pixels.begin(), surface->pixels.end(), 0xFF000000u | g->m_dwKeyRGB);
-    surface->Touch();
-}
-
 cMapCell cWorldMapView::HeroSource(int facing, int walkFrame) {
     cMapCell s;
     switch (facing) {
@@ -79,7 +67,7 @@ void cWorldMapView::Update(const cWorldMapData& map, const cPlayData& play, cMap
 }
 
 void cWorldMapView::DrawMapSurface(DDSURFACEDATA* surface, const cWorldMapData& map, const cPlayData& play) const {
-    ClearToTransparent(surface);
+    if (const cGraphics* g = GfxReady()) ClearToTransparent(*g, *surface);
     DDSURFACEDATA* chips = SystemSurface(SS_WORLD_MAP_CHIP);
     for (int row = 0; row < WM_VIEW_ROWS; ++row)
         for (int col = 0; col < WM_VIEW_COLUMNS; ++col) {

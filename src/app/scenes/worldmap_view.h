@@ -21,10 +21,6 @@ struct cWorldMapStageLabel {
     int32_t nBestScore = 0;
 };
 
-// Fills a keyed surface with the transparent colour, so that a keyed copy of
-// it shows only what was drawn on it afterwards.
-void ClearToTransparent(DDSURFACEDATA* surface);
-
 class cWorldMapView {
 public:
     // The walk animation: frames 0..79, the second step above 40.
