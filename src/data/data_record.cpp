@@ -239,6 +239,12 @@ void cDataRecord::SaveBody(cDataWriter& file) const {
 }
 
 void cDataRecord::Load(cDataReader& file) {
+    bool entered = file.EnterRecord();
+    if (entered) LoadInside(file);
+    file.LeaveRecord();
+}
+
+void cDataRecord::LoadInside(cDataReader& file) {
     LoadBody(file);
     if (file.Failed()) return;
     cRecordLoader io(file);

@@ -174,6 +174,8 @@ protected:
     void Text(const char* name, std::string& member);
 
 private:
+    // Load below the depth check.
+    void LoadInside(cDataReader& file);
     void AddField(const char* name, int32_t element, eFieldType type, size_t size, uint32_t count, const void* member);
 
     friend class cLayoutBuilder;

@@ -165,6 +165,12 @@ bool cDataReader::CheckCount(uint32_t count, size_t minBytesEach, const char* wh
     return false;
 }
 
+bool cDataReader::EnterRecord() {
+    if (++depth_ <= kMaxRecordDepth) return true;
+    Fail(FormatText("records nested more than %d deep", kMaxRecordDepth));
+    return false;
+}
+
 // ---- writer ----
 
 cDataWriter::cDataWriter(bool versionHeader) {

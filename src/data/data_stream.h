@@ -64,6 +64,14 @@ public:
     // count the file cannot back.
     bool CheckCount(uint32_t count, size_t minBytesEach, const char* what);
 
+    // Records hold records (flows hold commands that hold flows), so the file
+    // decides how deep reading goes; past kMaxRecordDepth it is damage, long
+    // before the stack runs out. EnterRecord fails the read and returns false
+    // there; every EnterRecord, true or false, is matched by a LeaveRecord.
+    static constexpr int kMaxRecordDepth = 64;
+    bool EnterRecord();
+    void LeaveRecord() { --depth_; }
+
     // Direct access for the record body's fast path (after Need()).
     const uint8_t* Here() const { return data_.data() + pos_; }
     void Advance(size_t n) { pos_ += n; }
@@ -74,6 +82,7 @@ private:
     uint32_t version_ = 0;
     bool failed_ = false;
     bool fixUps_ = true;
+    int depth_ = 0;
     std::string error_;
     std::vector<std::string> context_;
     std::string name_;
