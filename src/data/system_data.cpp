@@ -1,6 +1,9 @@
 #include "data/system_data.h"
 
+#include <algorithm>
+
 #include "core/checked_index.h"
+#include "core/log.h"
 #include "data/file_kinds.h"
 #include "data/record_io.h"
 #include "data/sjis_text.h"
@@ -171,14 +174,15 @@ void cSystemData::Tail(cRecordIO& io) {
 }
 
 void cSystemData::FixUpAfterLoad() {
-    bool complete = m_CarryFlags.size() >= kCarryKinds && m_ForgetFlags.size() >= kCarryKinds &&
-                    m_Hud.size() >= kHudItems && m_Lives.size() >= kPlayKinds && m_UnlimitedLives.size() >= kPlayKinds &&
-                    m_PlayModes.size() >= kPlayKinds && m_Words.size() >= kWords && m_SoundFiles.size() >= kSounds &&
-                    m_SceneMusic.size() >= kSceneMusic && m_SceneMusicLoop.size() >= kSceneMusic &&
-                    m_TitleMenu.size() >= kTitleMenu && m_MapMenu.size() >= kMapMenu &&
-                    m_OptionMenu.size() >= kOptionMenu && m_IniKeys.size() >= kIniKeys;
-    for (const cPlayModeData& mode : m_PlayModes) complete = complete && mode.m_Genres.size() >= kRankingGenres;
-    if (complete) return;
+    // Each challenge stage has a row in every play record and in every
+    // progress file: a count no editor writes would size those from damage.
+    if (m_nChallengeCount < 0 || m_nChallengeCount > kMaxChallengeCount) {
+        ReportLog("System.dat : challenge stages %d -> %d", m_nChallengeCount,
+                  std::clamp(m_nChallengeCount, 0, kMaxChallengeCount));
+        m_nChallengeCount = std::clamp(m_nChallengeCount, 0, kMaxChallengeCount);
+    }
+    // Lists shorter than this version's come from older files: the rest
+    // takes the defaults.
     const cSystemData defaults;
     FillUp(m_CarryFlags, defaults.m_CarryFlags);
     FillUp(m_ForgetFlags, defaults.m_ForgetFlags);

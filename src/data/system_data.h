@@ -82,6 +82,7 @@ public:
     int32_t m_bStoryContinue = 0;         // (191)
     int32_t m_bMapShowLives = 1;          // (191)
     int32_t m_nChallengeCount = 40;
+    static constexpr int32_t kMaxChallengeCount = 999;
     int32_t m_bChallengeAllOpen = 1;
     int32_t m_bMapShowBest = 1;           // (167)
     int32_t m_bMapMenuShowTotal = 1;      // (167)

@@ -113,6 +113,22 @@ TEST(SystemData, ShortListsAreFilledUpForTheGame) {
     EXPECT_EQ(s.RankingGenreCount(PLAY_STORY), 2);
 }
 
+TEST(SystemData, AChallengeCountNoEditorWritesIsBroughtInRange) {
+    struct Case {
+        int32_t stored, played;
+    } cases[] = {{40, 40}, {0, 0}, {999, 999}, {1000, 999}, {0x7FFFFFFF, 999}, {-5, 0}};
+    for (const Case& c : cases) {
+        cRecordFile<cSystemData> file;
+        file.record.m_nChallengeCount = c.stored;
+        std::vector<uint8_t> bytes = ContentBytes(file);
+        cRecordFile<cSystemData> stored, played;
+        ASSERT_TRUE(LoadContentBytes(bytes, stored, false));
+        ASSERT_TRUE(LoadContentBytes(bytes, played, true));
+        EXPECT_EQ(stored.record.m_nChallengeCount, c.stored);  // tools see the file as it is
+        EXPECT_EQ(played.record.m_nChallengeCount, c.played) << c.stored;
+    }
+}
+
 TEST(SystemData, RankingGenreCount) {
     cSystemData s;
     s.m_PlayModes[1].m_Genres = {1, 0, 1, 1, 0};
