@@ -55,12 +55,47 @@ TEST_F(OggTest, DecoderReadsAndRewinds) {
 
     EXPECT_FALSE(host::OpenOggDecoder(ReadBytes("bgm/garbage.ogg"), error));
     EXPECT_FALSE(host::OpenOggDecoder({}, error));
-    std::vector<unsigned char> cut = ReadBytes("bgm/tone.ogg");
-    cut.resize(cut.size() / 2);
-    // A cut file opens (its headers are whole) and simply ends early.
-    if (auto c = host::OpenOggDecoder(cut, error)) {
-        std::vector<float> buf(2 * 6000);
-        EXPECT_LT(c->Read(buf.data(), 6000), 5512);
+    // A file cut after its headers opens and simply ends early. (A sine
+    // packs seconds into one page, and the headers take the first
+    // kilobytes: twenty seconds give pages enough to cut between.)
+    constexpr int kFrames = 20 * 22050;
+    ASSERT_TRUE(soundtest::WriteSineOgg("bgm/long.ogg", 20.0, 22050, 1));
+    std::vector<unsigned char> cut = ReadBytes("bgm/long.ogg");
+    cut.resize(cut.size() * 6 / 10);
+    auto c = host::OpenOggDecoder(cut, error);
+    ASSERT_TRUE(c) << error;
+    std::vector<float> buf(2 * kFrames);
+    int got = c->Read(buf.data(), kFrames);
+    EXPECT_GT(got, 0);
+    EXPECT_LT(got, kFrames);
+}
+
+// The identification header's rate rewritten, with the page's checksum made
+// good again, so that only the rate is wrong.
+std::vector<unsigned char> WithRate(std::vector<unsigned char> file, uint32_t rate) {
+    const size_t segments = file[26];
+    size_t body = 27 + segments, size = body;
+    for (size_t i = 0; i < segments; ++i) size += file[27 + i];
+    for (int i = 0; i < 4; ++i) file[body + 12 + i] = static_cast<unsigned char>(rate >> (8 * i));
+    for (int i = 0; i < 4; ++i) file[22 + i] = 0;
+    uint32_t crc = 0;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= uint32_t{file[i]} << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i) file[22 + i] = static_cast<unsigned char>(crc >> (8 * i));
+    return file;
+}
+
+TEST_F(OggTest, RatesNoMusicHasAreRefused) {
+    std::vector<unsigned char> tone = ReadBytes("bgm/tone.ogg");
+    ASSERT_EQ(tone[27 + tone[26] + 0], 1);  // the identification packet starts the first page
+    std::string error;
+    auto same = host::OpenOggDecoder(WithRate(tone, 22050), error);
+    ASSERT_TRUE(same) << error;  // the rewrite itself is sound
+    for (uint32_t rate : {0x7FFFFFFFu, 200001u, 99u}) {
+        EXPECT_FALSE(host::OpenOggDecoder(WithRate(tone, rate), error)) << rate;
+        EXPECT_EQ(error, "Ogg Vorbis stream without a usable format") << rate;
     }
 }
 

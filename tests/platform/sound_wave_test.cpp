@@ -154,6 +154,15 @@ TEST(SoundWave, SamplesBecomeFloats) {
     EXPECT_FLOAT_EQ(s16.samples[3], 0.0f);
 }
 
+TEST(SoundWave, TheDecodedSizeBoundCoversTheFilesOwnSamples) {
+    // 65 million 8-bit samples at 200 kHz: converted to 44.1 kHz they are few
+    // enough, but as floats before the conversion they are a gigabyte.
+    std::vector<unsigned char> file = MakeWave(Recipe(1, 200000, 8, std::vector<unsigned char>(65u << 20, 0x80)));
+    sound::SampleData s;
+    EXPECT_FALSE(sound::DecodeWave(sound::ParseWave(file.data(), file.size()), 44100, s));
+    EXPECT_TRUE(s.samples.empty());
+}
+
 TEST(SoundWave, ConvertedToTheMixingRate) {
     std::vector<unsigned char> file = MakeWave(Recipe(1, 22050, 16, soundtest::Sine16(2205, 22050, 500.0, 0.5)));
     sound::SampleData s;

@@ -9,6 +9,8 @@ namespace host {
 
 namespace {
 
+constexpr long kMinOggRate = 100, kMaxOggRate = 200000;
+
 // A file image that vorbisfile reads through its callbacks.
 struct MemoryFile {
     std::vector<unsigned char> bytes;
@@ -56,7 +58,10 @@ public:
         }
         open_ = true;
         vorbis_info* info = ov_info(&vf_, -1);
-        if (!info || info->channels < 1 || info->rate < 1) {
+        // The rate bounds what one output frame may cost the resampler: a
+        // header that claims millions of samples a second would have the
+        // audio thread decode for seconds per callback.
+        if (!info || info->channels < 1 || info->rate < kMinOggRate || info->rate > kMaxOggRate) {
             error = "Ogg Vorbis stream without a usable format";
             return false;
         }

@@ -84,7 +84,9 @@ bool DecodeWave(const WaveParse& wave, int outRate, SampleData& out) {
     const WaveFormat& fm = wave.format;
     long long frames = static_cast<long long>(wave.dataBytes / static_cast<size_t>(fm.blockAlign));
     long long outFrames = outRate == fm.rate ? frames : (frames * outRate + fm.rate - 1) / fm.rate;
-    if (outRate <= 0 || outFrames * fm.channels > kMaxDecodedSamples) return false;
+    // Both the file's samples and the converted ones are held as floats for a
+    // moment: the larger of the two is what the bound must cover.
+    if (outRate <= 0 || std::max(frames, outFrames) * fm.channels > kMaxDecodedSamples) return false;
 
     std::vector<float> pcm(static_cast<size_t>(frames * fm.channels));
     const unsigned char* p = wave.data;
