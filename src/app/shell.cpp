@@ -66,13 +66,10 @@ void ServeWhileWaiting() {
 void DispatchEvent(const host::Event& e, bool& quit) {
     switch (e.kind) {
         case host::EventKind::CloseRequested: quit = HandleCloseRequest(); break;
-        case host::EventKind::FocusGained: g_bActive.store(true); break;
-        case host::EventKind::FocusLost: g_bActive.store(false); break;
-        case host::EventKind::PresentationLost: DDNotifyPresentationLost(); break;
         case host::EventKind::KeyDown:
             if (e.vk == host::vk::Escape && !e.repeat) quit = HandleCloseRequest();
             break;
-        default: break;
+        default: HandleWindowStateEvent(e); break;
     }
 }
 
@@ -102,6 +99,15 @@ bool IsDirectory(const std::string& path) {
 }
 
 }  // namespace
+
+void HandleWindowStateEvent(const host::Event& e) {
+    switch (e.kind) {
+        case host::EventKind::FocusGained: g_bActive.store(true); break;
+        case host::EventKind::FocusLost: g_bActive.store(false); break;
+        case host::EventKind::PresentationLost: DDNotifyPresentationLost(); break;
+        default: break;
+    }
+}
 
 cCloseHooks& CloseHooks() {
     static cCloseHooks hooks;

@@ -25,6 +25,13 @@ int RunApplication(int argc, const char* const* argv);
 // the program is active, until WM_QUIT.
 int GameLoop(void*);
 
+namespace host {
+struct Event;
+}
+// Main thread: focus gained or lost and a lost presentation, wherever the
+// events are read (the main loop, or an in-game dialog's own loop).
+void HandleWindowStateEvent(const host::Event& e);
+
 // Main thread: the handling of a close request (the original's WM_CLOSE).
 // Returns true when the window was destroyed and the loop must end.
 bool HandleCloseRequest();

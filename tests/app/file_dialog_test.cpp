@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/dialog/dialog_loop.h"
 #include "app/dialog/file_dialog.h"
 #include "app/scenes/title_requests.h"
 #include "data/game_path.h"
 #include "platform/host/text_codec.h"
 #include "platform/host/vk_codes.h"
+#include "platform/input/input_system.h"
 #include "support/current_game_dir.h"
 #include "support/temp_dir.h"
 
@@ -164,25 +166,33 @@ TEST(FileDialogKeys, AnEmptyFolderOnlyCancels) {
     EXPECT_EQ(d.Result(), cFileDialog::kCancel);
 }
 
-TEST(FileDialogKeys, AHeldControllerDirectionRepeatsLikeTheMenus) {
+TEST(FileDialogKeys, TheControllerMovesByRowsAndPagesAndChooses) {
     std::vector<cDialogFile> files(60);
     for (int i = 0; i < 60; ++i) files[i].gameName = files[i].shownName = std::to_string(i);
     cFileDialog d(StageFileDialogSetup(), files);
     cDialogInput input;
-    std::vector<int> moves;
-    for (int frame = 0; frame < 32; ++frame) {
-        int before = d.Cursor();
-        d.OnPad(0, 0, 1);
-        if (d.Cursor() != before) moves.push_back(frame);
-        d.Draw(nullptr, input);
-    }
-    EXPECT_EQ(moves, (std::vector<int>{0, 18, 24, 30}));
-    // Released for a frame (no report), then pressed again: moves at once.
     d.Draw(nullptr, input);
-    int before = d.Cursor();
     d.OnPad(0, 0, 1);
-    EXPECT_EQ(d.Cursor(), before + 1);
+    EXPECT_EQ(d.Cursor(), 1);
+    d.OnPad(0, 1, 0);
+    EXPECT_EQ(d.Cursor(), 1 + cFileDialog::kVisibleRows);
+    d.OnPad(0, 0, 0);  // a frame between repeats
+    EXPECT_EQ(d.Cursor(), 1 + cFileDialog::kVisibleRows);
     d.OnPad(1, 0, 0);
     EXPECT_TRUE(d.IsDone());
     EXPECT_EQ(d.Result(), cFileDialog::kChosen);
+}
+
+TEST(DialogPadRepeat, AHeldDirectionRepeatsLikeTheMenus) {
+    cPadRepeat repeat;
+    std::vector<int> reported;
+    for (int frame = 0; frame < 32; ++frame)
+        if (repeat.Step(0, 1)) reported.push_back(frame);
+    EXPECT_EQ(reported, (std::vector<int>{0, INPUT_REPEAT_DELAY, INPUT_REPEAT_DELAY + INPUT_REPEAT_INTERVAL,
+                                          INPUT_REPEAT_DELAY + 2 * INPUT_REPEAT_INTERVAL}));
+    // Let go for a frame, or turned another way: reported at once.
+    EXPECT_FALSE(repeat.Step(0, 0));
+    EXPECT_TRUE(repeat.Step(0, 1));
+    EXPECT_FALSE(repeat.Step(0, 1));
+    EXPECT_TRUE(repeat.Step(1, 0));
 }

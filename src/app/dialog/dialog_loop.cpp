@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "app/dialog/dialog_draw.h"
+#include "app/shell.h"
 #include "core/close_request.h"
 #include "gfx/dd.h"
 #include "gfx/surface.h"
 #include "platform/host/host.h"
 #include "platform/host/vk_codes.h"
+#include "platform/input/input_system.h"
 
 namespace {
 
@@ -35,6 +37,18 @@ private:
 
 }  // namespace
 
+bool cPadRepeat::Step(int dx, int dy) {
+    if (dx == 0 && dy == 0) {
+        m_nHeld = -1;
+        return false;
+    }
+    m_nHeld = (m_nHeld >= 0 && dx == m_nDx && dy == m_nDy) ? m_nHeld + 1 : 0;
+    m_nDx = dx;
+    m_nDy = dy;
+    if (m_nHeld == 0) return true;
+    return m_nHeld >= INPUT_REPEAT_DELAY && (m_nHeld - INPUT_REPEAT_DELAY) % INPUT_REPEAT_INTERVAL == 0;
+}
+
 int RunInGameDialog(cInGameDialog& dialog, int cancelResult, int headlessResult) {
     host::Host& h = host::Get();
     if (h.IsHeadless() && !h.HasScriptedInput()) return headlessResult;
@@ -46,6 +60,7 @@ int RunInGameDialog(cInGameDialog& dialog, int cancelResult, int headlessResult)
     cBackground background;
     background.Take(DDBackBuffer());
     uint32_t lastPad = 0;
+    cPadRepeat padRepeat;
     bool closeAsked = false;
     uint32_t due = h.NowMs();
 
@@ -66,6 +81,7 @@ int RunInGameDialog(cInGameDialog& dialog, int cancelResult, int headlessResult)
         host::Event e;
         while (h.PollEvent(e)) {
             if (e.kind == host::EventKind::CloseRequested) closeAsked = true;
+            HandleWindowStateEvent(e);
             input.Feed(e);
         }
         if (closeAsked) break;
@@ -79,7 +95,8 @@ int RunInGameDialog(cInGameDialog& dialog, int cancelResult, int headlessResult)
             lastPad = pad.buttons;
             int dx = pad.x <= 10000 ? -1 : pad.x > 55534 ? 1 : 0;
             int dy = pad.y <= 10000 ? -1 : pad.y > 55534 ? 1 : 0;
-            if (pressed || dx || dy) dialog.OnPad(pressed, dx, dy);
+            bool repeat = padRepeat.Step(dx, dy);
+            if (pressed || repeat) dialog.OnPad(pressed, repeat ? dx : 0, repeat ? dy : 0);
         }
 
         DDSURFACEDATA* frame = DDBackBuffer();

@@ -18,7 +18,9 @@ public:
     virtual void OnKey(const cDialogInput::cKey& key) = 0;
     // Committed text (UTF-8), for dialogs with an edit field.
     virtual void OnText(const std::string& utf8) {}
-    // Controller buttons, newly pressed this frame (bit i = button i).
+    // Controller buttons newly pressed this frame (bit i = button i), and the
+    // stick's direction on the frames a held direction repeats (see
+    // cPadRepeat), 0 on the others.
     virtual void OnPad(uint32_t pressedButtons, int dx, int dy) {}
     virtual void Draw(DDSURFACEDATA* frame, const cDialogInput& input) = 0;
     // Whether the dialog wants text input (an edit field has the focus).
@@ -36,6 +38,20 @@ protected:
 private:
     bool m_bDone = false;
     int m_nResult = 0;
+};
+
+// A held controller direction repeated as the menus repeat keys: reported on
+// the frame it is first held, then on the INPUT_REPEAT_DELAY-th frame and
+// every INPUT_REPEAT_INTERVAL frames after; another direction starts anew.
+class cPadRepeat {
+public:
+    // This frame's direction (0, 0 when none); true when it is reported.
+    bool Step(int dx, int dy);
+
+private:
+    int m_nDx = 0;
+    int m_nDy = 0;
+    int m_nHeld = -1;  // frames the direction has been held; -1: none
 };
 
 // Runs `dialog` until it finishes and returns its result. Closing the window

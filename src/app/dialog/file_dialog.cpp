@@ -30,7 +30,6 @@ constexpr uint32_t kHighlight = 240;  // the fonts' frame colour
 
 // Menu-style repeat of a held controller direction (first frame, then from
 // the 18th frame every 6th).
-constexpr int kRepeatDelay = 18, kRepeatInterval = 6;
 
 char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -218,18 +217,8 @@ void cFileDialog::OnKey(const cDialogInput::cKey& key) {
 }
 
 void cFileDialog::OnPad(uint32_t pressed, int dx, int dy) {
-    if (dx != 0 || dy != 0) {
-        bool held = m_nPadLastFrame == m_nDrawn - 1 && dx == m_nPadDx && dy == m_nPadDy;
-        m_nPadHeld = held ? m_nPadHeld + 1 : 0;
-        m_nPadLastFrame = m_nDrawn;
-        m_nPadDx = dx;
-        m_nPadDy = dy;
-        bool report = m_nPadHeld == 0 || (m_nPadHeld >= kRepeatDelay && m_nPadHeld % kRepeatInterval == 0);
-        if (report) {
-            if (dy != 0) MoveCursor(dy);
-            else MoveCursor(dx * kVisibleRows);
-        }
-    }
+    if (dy != 0) MoveCursor(dy);
+    else if (dx != 0) MoveCursor(dx * kVisibleRows);
     if (pressed & 1u) Choose();
     else if (pressed & 2u) Finish(kCancel);
 }

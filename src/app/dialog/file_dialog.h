@@ -77,10 +77,6 @@ private:
     // Controller direction repeat: the dialog loop reports a held direction
     // every frame; the list moves on the first frame, then as menus repeat.
     int m_nDrawn = 0;
-    int m_nPadLastFrame = -2;
-    int m_nPadDx = 0;
-    int m_nPadDy = 0;
-    int m_nPadHeld = 0;
 };
 
 // Runs the dialog (main thread) and gives the chosen stored name, or "" when
