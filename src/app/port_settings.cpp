@@ -1,11 +1,12 @@
 #include "app/port_settings.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+
+#include "data/user/atomic_save.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ bool ToInt(const std::string& s, int min, int max, int& out) {
     if (s.empty() || *end != '\0' || v < min || v > max) return false;
     out = static_cast<int>(v);
     return true;
-}
-
-void MakeParents(const std::string& path) {
-    for (size_t i = 1; i < path.size(); ++i)
-        if (path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
 }
 
 }  // namespace
@@ -65,7 +61,8 @@ void cPortSettings::Load(const std::string& path) {
 
 bool cPortSettings::Save(const std::string& path) const {
     if (path.empty()) return false;
-    MakeParents(path);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::ostringstream out;
     out << "# Quorvel runtime: settings of this machine (not of any game)\n"
         << "scale=" << scale << "\n"
@@ -76,10 +73,5 @@ bool cPortSettings::Save(const std::string& path) const {
         << "window_height=" << windowHeight << "\n"
         << "soundfont=" << soundfont << "\n"
         << "audio_buffer=" << audioBufferFrames << "\n";
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::trunc);
-        if (!(f << out.str())) return false;
-    }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    return SaveFileAtomically(path, out.str());
 }

@@ -1,23 +1,19 @@
 #include "app/user_folders.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
-bool MakeDirs(const std::string& path) {
-    for (size_t i = 1; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') {
-            std::string part = path.substr(0, i);
-            if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-        }
-    }
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+// Empty when `path` is a folder afterwards, otherwise why not.
+std::string MakeDirs(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (std::filesystem::is_directory(path)) return {};
+    return ec ? ec.message() : "not a folder";
 }
 
 std::string Cwd() {
@@ -49,12 +45,12 @@ bool cUserFolders::Choose(const std::string& overrideDir, std::string& error) {
         userData = logDir + "/user_data";
         movedUserData = true;
     }
-    if (!MakeDirs(userData)) {
-        error = "cannot create the user data folder " + userData + ": " + std::strerror(errno);
+    if (std::string why = MakeDirs(userData); !why.empty()) {
+        error = "cannot create the user data folder " + userData + ": " + why;
         return false;
     }
-    if (!MakeDirs(logDir)) {
-        error = "cannot create the log folder " + logDir + ": " + std::strerror(errno);
+    if (std::string why = MakeDirs(logDir); !why.empty()) {
+        error = "cannot create the log folder " + logDir + ": " + why;
         return false;
     }
     return true;
