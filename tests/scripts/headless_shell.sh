@@ -11,9 +11,15 @@ printf '# close at frame 30\n30 Escape\n' > "$game/esc.txt"
 out=$("$bin" --headless --frames 100000 --digest --input "$game/esc.txt" --game "$game" 2>/dev/null)
 check "Escape in the input script closes the run" "[ $? -eq 0 ] && [ \$(echo \"\$out\" | wc -l) -lt 200 ]"
 
+rm -f "$game/Report_Game.txt"
 "$bin" --headless --frames 1000000000 --game "$game" >/dev/null 2>&1 &
 first=$!
-sleep 0.5
+# The display lines come after the instance lock: once they are in the first
+# copy's report, the lock is held.
+for _ in $(seq 300); do
+  grep -q '^Mode :' "$game/Report_Game.txt" 2>/dev/null && break
+  sleep 0.1
+done
 "$bin" --headless --frames 10 --game "$game" >/dev/null 2>"$game/err2"
 rc=$?
 kill $first 2>/dev/null; wait $first 2>/dev/null
