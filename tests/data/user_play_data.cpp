@@ -272,6 +272,18 @@ TEST(UserPlayData, BestScoresKeepTheHighestAndTheSum) {
     EXPECT_EQ(p.m_nBestScoreSum, 180);
     EXPECT_EQ(p.BestScore("c."), 0);
     EXPECT_EQ(p.m_vecBestScore.size(), 2u);
+
+    // Challenge rows count into the same sum, by the same rule.
+    p.m_vecChallenge.resize(2);
+    p.RecordChallengeClear(1, 40);
+    p.RecordChallengeClear(1, 30);  // lower: cleared still, nothing else
+    p.RecordChallengeClear(5, 99);  // no such row
+    EXPECT_EQ(p.m_vecChallenge[1].m_bCleared, 1);
+    EXPECT_EQ(p.m_vecChallenge[1].m_nBestScore, 40);
+    EXPECT_EQ(p.m_vecChallenge[0].m_bCleared, 0);
+    EXPECT_EQ(p.m_nBestScoreSum, 220);
+    p.RecordChallengeClear(0, INT32_MAX);  // past the counter's range: it wraps as stored sums do
+    EXPECT_EQ(p.m_nBestScoreSum, static_cast<int32_t>(uint32_t{220} + uint32_t{INT32_MAX}));
 }
 
 TEST(UserPlayData, StageStartSnapshotRestoresWhatTheAttemptChanged) {

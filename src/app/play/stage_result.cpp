@@ -73,16 +73,7 @@ int ChallengeResult(cStageClear& clear, int subStage) {
     cPlayData& play = *Runtime().pPlayData;
     const cSystemData& sys = *Runtime().pSystemData;
     if (play.m_bMultiPart != 0 && clear.nNextPart != 0 && LoadNextPart(clear)) return SCENE_STAGE;
-    int row = play.m_nStage - 1;
-    if (InRange(play.m_vecChallenge, row)) {
-        cChallengeData& entry = At(play.m_vecChallenge, row);
-        entry.m_bCleared = 1;
-        if (play.m_nTotalScore > entry.m_nBestScore) {
-            int64_t sum = int64_t{play.m_nBestScoreSum} + (int64_t{play.m_nTotalScore} - entry.m_nBestScore);
-            play.m_nBestScoreSum = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-            entry.m_nBestScore = play.m_nTotalScore;
-        }
-    }
+    play.RecordChallengeClear(play.m_nStage - 1, play.m_nTotalScore);
     if (play.m_nChallengeOpen <= play.m_nStage)
         play.m_nChallengeOpen = std::min(play.m_nStage + 1, std::max(0, sys.m_nChallengeCount));
     SaveChallengeProgress();

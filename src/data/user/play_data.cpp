@@ -191,6 +191,15 @@ void cPlayData::RecordBestScore(std::string_view stageKey, int32_t score) {
     m_nBestScoreSum = Wrap(int64_t{m_nBestScoreSum} + score);
 }
 
+void cPlayData::RecordChallengeClear(int row, int32_t score) {
+    if (!InRange(m_vecChallenge, row)) return;
+    cChallengeData& entry = At(m_vecChallenge, row);
+    entry.m_bCleared = 1;
+    if (score <= entry.m_nBestScore) return;
+    m_nBestScoreSum = Wrap(int64_t{m_nBestScoreSum} + (int64_t{score} - entry.m_nBestScore));
+    entry.m_nBestScore = score;
+}
+
 int32_t cPlayData::Flag(int index) const { return InRange(m_vecFlags, index) ? At(m_vecFlags, index) : 0; }
 
 void cPlayData::SetFlag(int index, int32_t value) {

@@ -132,6 +132,10 @@ public:
     int32_t BestScore(std::string_view stageKey) const;
     // Keeps the higher score and the sum of best scores with it.
     void RecordBestScore(std::string_view stageKey, int32_t score);
+    // A cleared challenge row: marked cleared, its best score and the sum of
+    // best scores kept as RecordBestScore keeps them. Rows outside the list
+    // are left alone.
+    void RecordChallengeClear(int row, int32_t score);
 
     // Global flags and variables; an index outside the lists reads 0 and
     // writes nothing.
