@@ -34,7 +34,6 @@ DDSURFACEDATA& DDSURFACEDATA::operator=(DDSURFACEDATA&& o) noexcept {
     nMirrorH = o.nMirrorH;
     bNoAlpha = o.bNoAlpha;
     bOpaque = o.bOpaque;
-    nGeneration = o.nGeneration;
     pixels = std::move(o.pixels);
     indices = std::move(o.indices);
     // The view points into the moved buffer, which keeps its address.

@@ -41,7 +41,6 @@ struct DDSURFACEDATA {
     int nMirrorH = 0;
     bool bNoAlpha = false;    // a render target without alpha (back buffer): every pixel counts as opaque
     bool bOpaque = false;     // known to hold no transparent pixel: keyed copies may take the plain path
-    uint32_t nGeneration = 0; // bumped by every write
     std::vector<uint32_t> pixels;  // ARGB, pitch = nWidth (16- and 32-bit depths)
     std::vector<uint8_t> indices;  // palette indices, pitch = nWidth (8-bit depth)
 
@@ -51,11 +50,9 @@ struct DDSURFACEDATA {
     const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * nWidth; }
     uint8_t* IndexRow(int y) { return indices.data() + static_cast<size_t>(y) * nWidth; }
     const uint8_t* IndexRow(int y) const { return indices.data() + static_cast<size_t>(y) * nWidth; }
-    // Every write goes through here, so later keyed copies rescan nothing stale.
-    void Touch() {
-        ++nGeneration;
-        bOpaque = false;
-    }
+    // Every write goes through here: a written surface may hold transparent
+    // pixels again, so keyed copies take the careful path.
+    void Touch() { bOpaque = false; }
     // A pixman view of the pixels (created on first use, dropped with them).
     pixman_image* Image();
     // Frees the pixels and the view; names and flags stay.

@@ -4,6 +4,8 @@
 #include <new>
 #include <string>
 
+#include "core/close_request.h"
+#include "core/error_box.h"
 #include "core/log.h"
 #include "data/game_path.h"
 #include "gfx/bmp_reader.h"
@@ -45,6 +47,19 @@ void Finish(cGraphics& g, DDSURFACEDATA* sd, bool keyed, int memory) {
     g.RegisterSurface(sd);
 }
 
+// Under the Direct3D rules a texture that cannot be made ends the program
+// with the message start-up gave the layer, which points to the DirectDraw
+// rules; here only memory can run out.
+void TextureFailure(const cGraphics& g, const char* name) {
+    TraceLog("surface %s: out of memory", name);
+    if (!g.m_bDirect3D) return;
+    constexpr unsigned kOutOfMemory = 0x8007000Eu;  // the device's E_OUTOFMEMORY
+    ReportLog("D3DXCreateTexture Err hr = %x", kOutOfMemory);
+    if (g.m_strTextureFailure.empty()) return;
+    ReportError("%s", g.m_strTextureFailure.c_str());
+    PostCloseRequest();
+}
+
 }  // namespace
 
 bool DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, bool bKeyed, int nMemory) {
@@ -66,6 +81,7 @@ bool DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, bool bKeyed, 
         }
     } catch (const std::bad_alloc&) {
         lpSD->FreePixels();
+        TextureFailure(*g, lpSD->szFileName);
         return false;
     }
     lpSD->nWidth = nWidth;
@@ -105,6 +121,7 @@ bool DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* szPath, bool bKeye
         if (!ConvertBitmap(*g, image, bKeyed, *lpSD)) return false;
     } catch (const std::bad_alloc&) {
         lpSD->FreePixels();
+        TextureFailure(*g, szPath);
         return false;
     }
     MirrorCells(*lpSD, nMirrorW, nMirrorH);
