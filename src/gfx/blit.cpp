@@ -28,6 +28,16 @@ eCopy ChooseCopy(const cGraphics& g, const DDSURFACEDATA* dst, const DDSURFACEDA
     return keyedCall && src->bKeyed && !src->bOpaque ? eCopy::Keyed : eCopy::Plain;
 }
 
+// Scratch rows of the scaled paths, kept between calls: every mirrored
+// sprite takes a scaled path, many times a frame. One set per thread, since
+// dialogs draw on the main thread while the game draws on its own.
+template <class T, int kSlot>
+T* Scratch(size_t n) {
+    thread_local std::vector<T> rows;
+    if (rows.size() < n) rows.resize(n);
+    return rows.data();
+}
+
 template <class T, class RowFn>
 void RunCopy(T* dst, int dstPitch, const T* src, int srcPitch, const cBltClip& c, RowFn row) {
     if (!c.scaled) {
@@ -36,9 +46,9 @@ void RunCopy(T* dst, int dstPitch, const T* src, int srcPitch, const cBltClip& c
                 c.vw);
         return;
     }
-    std::vector<int> cols(static_cast<size_t>(c.vw));
+    int* cols = Scratch<int, 0>(static_cast<size_t>(c.vw));
     for (int i = 0; i < c.vw; ++i) cols[i] = SampleIndex(i, c.sx, c.sw, c.dw, c.mirrorX);
-    std::vector<T> line(static_cast<size_t>(c.vw));
+    T* line = Scratch<T, 1>(static_cast<size_t>(c.vw));
     int lastRow = -1;
     for (int y = 0; y < c.vh; ++y) {
         int sr = SampleIndex(y, c.sy, c.sh, c.dh, c.mirrorY);
@@ -47,7 +57,7 @@ void RunCopy(T* dst, int dstPitch, const T* src, int srcPitch, const cBltClip& c
             for (int i = 0; i < c.vw; ++i) line[i] = s[cols[i]];
             lastRow = sr;
         }
-        row(dst + static_cast<size_t>(c.dy + y) * dstPitch + c.dx, line.data(), c.vw);
+        row(dst + static_cast<size_t>(c.dy + y) * dstPitch + c.dx, line, c.vw);
     }
 }
 
@@ -142,7 +152,7 @@ void BlendClipped(cGraphics& g, DDSURFACEDATA* dst, DDSURFACEDATA* src, cBltClip
     MakeSourceView(dst, src, c, v);
     bool clearFirst = (nFlags & 1) == 0 && src->bKeyed;
     uint32_t va = p.dwColor >> 24, vr = (p.dwColor >> 16) & 0xFF, vg = (p.dwColor >> 8) & 0xFF, vb = p.dwColor & 0xFF;
-    std::vector<int> cols(static_cast<size_t>(c.vw));
+    int* cols = Scratch<int, 0>(static_cast<size_t>(c.vw));
     for (int i = 0; i < c.vw; ++i)
         cols[i] = c.scaled ? SampleIndex(i, c.sx, c.sw, c.dw, c.mirrorX) : c.sx + i;
     for (int y = 0; y < c.vh; ++y) {
