@@ -160,7 +160,12 @@ cFileDialog::cFileDialog(cFileDialogSetup setup)
     : cFileDialog(setup, ListDialogFiles(DiskFolder(setup.folder), setup.patterns, setup.order)) {}
 
 cFileDialog::cFileDialog(cFileDialogSetup setup, std::vector<cDialogFile> files)
-    : m_Setup(std::move(setup)), m_aFiles(std::move(files)) {}
+    : m_Setup(std::move(setup)), m_aFiles(std::move(files)) {
+    for (const cDialogFile& f : m_aFiles) {
+        m_aRowNames.push_back(FitSjis(host::Utf8ToSjis(f.shownName), kNameChars));
+        m_aRowDates.push_back(DateText(f.modified));
+    }
+}
 
 std::string cFileDialog::PathOf(int index) const {
     if (index < 0 || index >= static_cast<int>(m_aFiles.size())) return "";
@@ -237,17 +242,13 @@ void cFileDialog::Draw(DDSURFACEDATA* frame, const cDialogInput&) {
     cFont* small = AppFont(0);
     for (int row = 0; row < kVisibleRows && m_nTop + row < count; ++row) {
         int i = m_nTop + row;
-        const cDialogFile& f = m_aFiles[i];
         int y = kListY + row * kRowH;
         if (i == m_nCursor) {
             DDFillRect(frame, kListX, y + 2, 3, kRowH - 4, kHighlight);
             DrawFocus(frame, kListX, y, kListW - kScrollW - 2, kRowH);
         }
-        DrawDialogTextSjis(frame, kListX + 8, y + 2, FitSjis(host::Utf8ToSjis(f.shownName), kNameChars));
-        if (small) {
-            std::string date = DateText(f.modified);
-            small->DrawText(frame, kListX + kListW - kScrollW - kDateW - 4, y + 5, date.c_str(), true);
-        }
+        DrawDialogTextSjis(frame, kListX + 8, y + 2, m_aRowNames[i]);
+        if (small) small->DrawText(frame, kListX + kListW - kScrollW - kDateW - 4, y + 5, m_aRowDates[i].c_str(), true);
     }
     // The scroll bar: where the visible rows stand in the whole list.
     int barX = kListX + kListW - kScrollW;

@@ -74,9 +74,10 @@ private:
     std::vector<cDialogFile> m_aFiles;
     int m_nCursor = 0;
     int m_nTop = 0;
-    // Controller direction repeat: the dialog loop reports a held direction
-    // every frame; the list moves on the first frame, then as menus repeat.
-    int m_nDrawn = 0;
+    int m_nDrawn = 0;  // frames drawn: a decide before the first one is not the player's
+    // What each row shows, made once: the list is drawn every frame.
+    std::vector<std::string> m_aRowNames;  // Shift-JIS, fitted to the name column
+    std::vector<std::string> m_aRowDates;
 };
 
 // Runs the dialog (main thread) and gives the chosen stored name, or "" when

@@ -43,7 +43,8 @@ void DrawRanking(DDSURFACEDATA* dst, int x, int y, const cRankingData& ranking, 
     cFont* font = AppFont(1);
     if (!dst || !font || genre < 0 || genre >= RANKING_GENRE_COUNT) return;
     font->DrawWindow(dst, x, y, kRankingBoxWidth, kRankingBoxHeight);
-    std::string heading = host::Utf8ToSjis("ランキング    ") + GenreWord(genre);
+    static const std::string title = host::Utf8ToSjis("ランキング    ");
+    std::string heading = title + GenreWord(genre);
     font->DrawText(dst, x + kPlaceX, y + kHeadingY, heading.c_str());
     const cRankingTable& table = ranking.Table(genre);
     // Twenty rows fill the box; a longer table of an old file shows its head.

@@ -35,14 +35,12 @@ void SetOptionValue(cOptionData& o, int entry, int value) {
     }
 }
 
-const char* RankModeText(int mode) {
-    switch (mode) {
-        case 0: return "手動登録（登録名入力）";
-        case 1: return "手動登録（登録名固定）";
-        case 2: return "自動登録（登録名入力）";
-        case 3: return "自動登録（登録名固定）";
-        default: return "";
-    }
+const std::string& RankModeText(int mode) {
+    // Converted once: the options draw the value every frame.
+    static const std::string texts[] = {
+        host::Utf8ToSjis("手動登録（登録名入力）"), host::Utf8ToSjis("手動登録（登録名固定）"),
+        host::Utf8ToSjis("自動登録（登録名入力）"), host::Utf8ToSjis("自動登録（登録名固定）"), std::string()};
+    return texts[mode >= 0 && mode < 4 ? mode : 4];
 }
 
 std::string OptionValueText(const cOptionData& o, int entry) {
@@ -50,7 +48,7 @@ std::string OptionValueText(const cOptionData& o, int entry) {
         case OPTION_COLOR_SET:
         case OPTION_VOLUME: return std::to_string(OptionValue(o, entry));
         case OPTION_MUSIC: return o.m_bMusic ? "ON" : "OFF";
-        case OPTION_RANK_MODE: return host::Utf8ToSjis(RankModeText(o.m_nRankMode));
+        case OPTION_RANK_MODE: return RankModeText(o.m_nRankMode);
         case OPTION_RANK_NAME: return o.m_strRankName;
         default: return "";
     }

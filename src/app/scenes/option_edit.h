@@ -24,8 +24,8 @@ void SetOptionValue(cOptionData& options, int entry, int value);
 // What the list shows as the value of an entry, in Shift-JIS (the fonts'
 // text): the number, "ON"/"OFF", the registration mode's text, the name.
 std::string OptionValueText(const cOptionData& options, int entry);
-// The registration mode's text (UTF-8).
-const char* RankModeText(int mode);
+// The registration mode's text (Shift-JIS); empty for a mode that is none.
+const std::string& RankModeText(int mode);
 
 // One edit of an entry with a value.
 class cOptionEdit {

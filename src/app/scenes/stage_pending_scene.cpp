@@ -66,7 +66,11 @@ void cStagePendingScene::Draw() {
     DrawMenuBackground(bb);
     const cStageData& stage = WorkingStage();
     DrawCentred(AppFont(2), bb, 160, stage.m_strName);
-    DrawCentred(AppFont(1), bb, 240, host::Utf8ToSjis("ステージの読み込みは完了しました。"));
-    DrawCentred(AppFont(1), bb, 264, host::Utf8ToSjis("ステージを遊ぶ部分はまだできていません。"));
-    DrawCentred(AppFont(1), bb, 320, host::Utf8ToSjis("Ｚ・Ｘキーで戻ります"));
+    // Converted once: the scene draws them every frame.
+    static const std::string loaded = host::Utf8ToSjis("ステージの読み込みは完了しました。");
+    static const std::string notYet = host::Utf8ToSjis("ステージを遊ぶ部分はまだできていません。");
+    static const std::string keys = host::Utf8ToSjis("Ｚ・Ｘキーで戻ります");
+    DrawCentred(AppFont(1), bb, 240, loaded);
+    DrawCentred(AppFont(1), bb, 264, notYet);
+    DrawCentred(AppFont(1), bb, 320, keys);
 }

@@ -123,7 +123,8 @@ void cWorldMapView::DrawLives(DDSURFACEDATA* bb, const cPlayData& play) const {
     cFont* font = AppFont(1);
     if (!font) return;
     bool unlimited = play.m_nLives >= UNLIMITED_LIVES;
-    std::string text = unlimited ? host::Utf8ToSjis("∞") : std::to_string(play.m_nLives);
+    static const std::string infinity = host::Utf8ToSjis("∞");
+    std::string text = unlimited ? infinity : std::to_string(play.m_nLives);
     int digits = unlimited ? 1 : DigitCount(play.m_nLives);
     int x = kLivesRight - kGlyph * digits;
     font->DrawWindow(bb, x, kLivesBoxY, (digits + 1) * kGlyph, kLivesBoxHeight);
