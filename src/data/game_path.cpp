@@ -9,11 +9,11 @@
 
 #include "core/log.h"
 #include "core/paths.h"
+#include "data/sjis_text.h"
 #include "platform/host/text_codec.h"
 
 namespace {
 
-bool IsSjisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 bool Exists(const std::string& path) {
     struct stat st;

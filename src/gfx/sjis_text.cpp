@@ -1,5 +1,6 @@
 #include "gfx/sjis_text.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -92,4 +93,10 @@ int SjisLongestLine(std::string_view text) {
         i += c.length;
     }
     return best;
+}
+
+int SjisCharacters(std::string_view text) {
+    int n = 0;
+    for (size_t i = 0; i < text.size(); ++n) i += static_cast<size_t>(std::max(1, SjisCharAt(text, i).length));
+    return n;
 }

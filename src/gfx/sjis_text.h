@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-inline bool IsSjisLead(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+#include "data/sjis_text.h"
+
 inline bool IsSjisTrail(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
 struct cSjisChar {
@@ -20,6 +21,9 @@ cSjisChar SjisCharAt(std::string_view text, size_t pos);
 // The code point a character is drawn with (0 when it has none: control
 // codes, lone lead bytes, undecodable pairs).
 uint32_t SjisToCodePoint(uint16_t code, bool wide);
+// Characters of a text as the fonts draw them (a double-byte character
+// counts as one).
+int SjisCharacters(std::string_view text);
 // Characters per line, as the grid counts them.
 int SjisLineCount(std::string_view text);
 int SjisLongestLine(std::string_view text);

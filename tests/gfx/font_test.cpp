@@ -29,6 +29,11 @@ TEST(SjisText, CountsCharactersAndLines) {
     std::string broken = "\x82\x0A" "A";
     EXPECT_EQ(SjisCharAt(broken, 0).length, 1);
     EXPECT_EQ(SjisLineCount(broken), 2);
+    // Menus and dialogs size themselves by the same count the fonts draw.
+    EXPECT_EQ(SjisCharacters(Sjis("あいAう")), 4);
+    EXPECT_EQ(SjisCharacters("\x81\x20"), 2);
+    EXPECT_EQ(SjisCharacters("A\x82"), 2);  // a lead byte at the end
+    EXPECT_EQ(SjisCharacters(""), 0);
     EXPECT_EQ(SjisToCodePoint(SjisCharAt(Sjis("漢"), 0).code, true), 0x6F22u);
     EXPECT_EQ(SjisToCodePoint(0x5C, false), 0xA5u);
     EXPECT_EQ(SjisToCodePoint(0xB1, false), 0xFF71u);  // half-width katakana

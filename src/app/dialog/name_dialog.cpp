@@ -6,6 +6,7 @@
 #include "data/user/play_data.h"
 #include "gfx/dd.h"
 #include "gfx/font.h"
+#include "gfx/sjis_text.h"
 #include "platform/host/text_codec.h"
 #include "platform/host/vk_codes.h"
 
@@ -16,8 +17,6 @@ constexpr int kX = (640 - kW) / 2, kY = (480 - kH) / 2;
 constexpr int kEditX = kX + 24, kEditY = kY + 48, kEditW = kW - 48, kEditH = 24;
 constexpr int kOkX = kX + (kW - 96) / 2, kOkY = kY + kH - 40, kOkW = 96, kOkH = 28;
 constexpr uint32_t kCaretColour = 241;
-
-bool IsSjisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 // Length in bytes of the UTF-8 character that starts with `c`.
 size_t Utf8Length(unsigned char c) {
@@ -35,7 +34,7 @@ static_assert(sizeof(long) >= sizeof(void*), "a request's lParam carries a point
 std::string LimitRankingName(const std::string& sjis) {
     size_t i = 0;
     for (int chars = 0; chars < cNameDialog::kMaxChars && i < sjis.size(); ++chars)
-        i += IsSjisLead(static_cast<unsigned char>(sjis[i])) && i + 1 < sjis.size() ? 2 : 1;
+        i += static_cast<size_t>(SjisCharAt(sjis, i).length);
     return sjis.substr(0, i);
 }
 
@@ -46,16 +45,11 @@ cNameDialog::cNameDialog(const std::string& nameSjis) : m_strName(LimitRankingNa
 size_t cNameDialog::Offset(int index) const {
     size_t i = 0;
     for (int chars = 0; chars < index && i < m_strName.size(); ++chars)
-        i += IsSjisLead(static_cast<unsigned char>(m_strName[i])) && i + 1 < m_strName.size() ? 2 : 1;
+        i += static_cast<size_t>(SjisCharAt(m_strName, i).length);
     return i;
 }
 
-int cNameDialog::CharCount() const {
-    int count = 0;
-    for (size_t i = 0; i < m_strName.size(); ++count)
-        i += IsSjisLead(static_cast<unsigned char>(m_strName[i])) && i + 1 < m_strName.size() ? 2 : 1;
-    return count;
-}
+int cNameDialog::CharCount() const { return SjisCharacters(m_strName); }
 
 void cNameDialog::Insert(const std::string& sjisChar) {
     if (CharCount() >= kMaxChars) return;

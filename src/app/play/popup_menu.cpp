@@ -5,12 +5,11 @@
 #include "core/runtime.h"
 #include "data/system_data.h"
 #include "gfx/gfx_startup.h"
+#include "gfx/sjis_text.h"
 #include "platform/input/player_input.h"
 #include "platform/sound/sound.h"
 
 namespace {
-
-bool IsSjisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 // The popup cursor: a 16 x 16 cell of the accessory sheet.
 constexpr int kCursorSheetX = 64;
@@ -21,13 +20,6 @@ void Play(int sound) {
 }
 
 }  // namespace
-
-int SjisCharCount(const std::string& sjis) {
-    int count = 0;
-    for (size_t i = 0; i < sjis.size(); ++i, ++count)
-        if (IsSjisLead(static_cast<unsigned char>(sjis[i])) && i + 1 < sjis.size()) ++i;
-    return count;
-}
 
 cPopupMenu::cPopupMenu(std::vector<std::string> linesSjis, int centreX, int topY, bool cursorColumn)
     : m_Lines(std::move(linesSjis)), m_nCentreX(centreX), m_nTop(topY), m_bCursorColumn(cursorColumn) {}
@@ -46,7 +38,7 @@ void cPopupMenu::SetCursor(int line) {
 
 int cPopupMenu::Width() const {
     int longest = 0;
-    for (const std::string& line : m_Lines) longest = std::max(longest, SjisCharCount(line));
+    for (const std::string& line : m_Lines) longest = std::max(longest, SjisCharacters(line));
     return 16 * (longest + (m_bCursorColumn ? 1 : 0));
 }
 

@@ -56,6 +56,3 @@ private:
     bool m_bCursorColumn = true;
     int m_nCursor = 0;
 };
-
-// Characters of a Shift-JIS text, a double-byte character counting one.
-int SjisCharCount(const std::string& sjis);

@@ -16,6 +16,7 @@
 #include "gfx/dd.h"
 #include "gfx/font.h"
 #include "gfx/gfx_startup.h"
+#include "gfx/sjis_text.h"
 #include "platform/input/input_system.h"
 #include "platform/sound/sound.h"
 

@@ -33,12 +33,6 @@ int WrapMenuCursor(int cursor, int count, bool up, bool down) {
     return cursor;
 }
 
-int SjisCharacters(std::string_view sjis) {
-    int n = 0;
-    for (size_t i = 0; i < sjis.size(); ++n) i += std::max(1, SjisCharAt(sjis, i).length);
-    return n;
-}
-
 cTitleMenuLayout TitleMenuLayout(const std::vector<cMenuItemData>& items, const std::vector<int>& entries,
                                  bool pictureMode, int pictureWidth) {
     cTitleMenuLayout l;

@@ -49,9 +49,6 @@ struct cTitleMenuLayout {
 cTitleMenuLayout TitleMenuLayout(const std::vector<cMenuItemData>& items, const std::vector<int>& entries,
                                  bool pictureMode, int pictureWidth);
 
-// Characters of a Shift-JIS text (a double-byte character counts as one).
-int SjisCharacters(std::string_view sjis);
-
 // The debug trace's line for a scene that has handed over ("Scene 0 -> 5"),
 // written once the fade-out of scene `from` has finished.
 void TraceSceneHandOver(int from);

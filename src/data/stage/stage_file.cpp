@@ -11,12 +11,12 @@
 #include "core/log.h"
 #include "core/thread.h"
 #include "data/data_stream.h"
+#include "data/sjis_text.h"
 #include "data/stage/stage_data.h"
 #include "platform/host/text_codec.h"
 
 namespace {
 
-bool IsSjisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 // Position just after the last separator of a stored name (Shift-JIS aware:
 // 0x5C can be the second byte of a character), 0 when there is none.

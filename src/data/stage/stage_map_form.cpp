@@ -4,6 +4,7 @@
 
 #include "core/log.h"
 #include "data/record_io.h"
+#include "data/sjis_text.h"
 #include "data/stage/stage_data.h"
 #include "platform/host/text_codec.h"
 
@@ -17,7 +18,6 @@ void cMapKey::RegisterFields(uint32_t) {
 
 namespace {
 
-bool IsSjisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 // The characters of a Shift-JIS row, one string each.
 std::vector<std::string> Characters(const std::string& row) {

@@ -2,10 +2,10 @@
 
 #include "core/log.h"
 #include "data/data_version.h"
+#include "data/sjis_text.h"
 
 namespace {
 
-bool IsSjisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 }  // namespace
 
