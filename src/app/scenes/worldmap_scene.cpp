@@ -165,7 +165,7 @@ void cWorldMapScene::OpenConfirmation() {
 void cWorldMapScene::ConfirmStep() {
     if (m_nSubState == 0) {
         RequestSound(kSoundDecide);
-        m_bStageLoaded = LoadSpotStage();
+        LoadSpotStage();
         m_Popup = cPopupMenu::FromWords(kConfirmWords, 2, kPopupCentreX, kPopupTop);
         m_Popup.SetCursor(1);
         m_Popup.m_nDecideSound = -1;
@@ -178,7 +178,7 @@ void cWorldMapScene::ConfirmStep() {
             if (m_Popup.Cursor() != 0) {
                 RequestSound(kSoundDecide);
                 GoToState(STATE_MAP);
-            } else if (m_bStageLoaded) {
+            } else if (StageLoaded()) {
                 RequestSound(kSoundDecide);
                 EnterStage();
             } else {

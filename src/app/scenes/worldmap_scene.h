@@ -30,7 +30,8 @@ public:
     int Facing() const { return m_nFacing; }
     // The confirmation's popup while it is open.
     const cPopupMenu& Popup() const { return m_Popup; }
-    bool StageLoaded() const { return m_bStageLoaded; }
+    // The confirmation read its stage (the stored name it read is kept).
+    bool StageLoaded() const { return !m_strLoadedPath.empty(); }
     bool OverlayShown() const;
 
 private:
@@ -58,6 +59,5 @@ private:
     cWorldMapStageLabel m_Label;
     cRankingOverlay m_Overlay;       // of the stage under the cursor
     cPopupMenu m_Popup;
-    bool m_bStageLoaded = false;     // the confirmation read its stage
-    std::string m_strLoadedPath;     // the stored name it read
+    std::string m_strLoadedPath;     // the stored name the confirmation read; empty: none
 };

@@ -6,12 +6,13 @@
 #include "app/frame_services.h"
 #include "app/play/play_services.h"
 #include "app/scene_manager.h"
+#include "app/scenes/title_menu.h"
+#include "app/scenes/title_menu_draw.h"
 #include "core/checked_index.h"
 #include "core/runtime.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "data/world_map.h"
-#include "gfx/colour_cycle.h"
 #include "gfx/gfx_startup.h"
 #include "platform/input/input_system.h"
 #include "platform/sound/sound.h"
@@ -57,11 +58,17 @@ void cWorldMenuScene::Init() {
     RequestMusic(1, 0);
     FrameEnsureDrawingLayer();
     LoadSystemSurfaces(kWorldMenuSurfaces);
-    m_Entries.clear();
-    const std::vector<cMenuItemData>& menu = Sys().m_MapMenu;
-    for (int i = 0; i < static_cast<int>(menu.size()) && i < cSystemData::kMapMenu; ++i)
-        if (menu[static_cast<size_t>(i)].m_bEnable) m_Entries.push_back(i);
+    // Entries past the four this scene knows are not offered.
+    m_Entries = EnabledMenuEntries(Sys().m_MapMenu);
+    std::erase_if(m_Entries, [](int entry) { return entry >= cSystemData::kMapMenu; });
     if (m_Entries.empty()) m_Entries.push_back(ENTRY_SAVE);
+    // The menu's text, one row per entry after the cursor column.
+    m_strMenuText.clear();
+    for (size_t i = 0; i < m_Entries.size(); ++i) {
+        if (i > 0) m_strMenuText += '\n';
+        m_strMenuText += ' ';
+        m_strMenuText += MenuEntryText(Sys().m_MapMenu, m_Entries[i]);
+    }
     m_nCursor = 0;
     m_nSubState = 0;
 }
@@ -74,21 +81,24 @@ void cWorldMenuScene::FadeIn() {
 void cWorldMenuScene::OpenPopup(int firstWord, int lines, int cursor, bool cursorColumn) {
     m_Popup = cPopupMenu::FromWords(firstWord, lines, kPopupCentreX, PopupTop(lines), cursorColumn);
     m_Popup.SetCursor(cursor);
-    m_bPopupOpen = true;
+}
+
+bool cWorldMenuScene::ListShown() const { return m_nState == STATE_SAVE && m_nSubState >= 1; }
+
+bool cWorldMenuScene::PopupShown() const {
+    switch (m_nState) {
+        case STATE_SAVE: return m_nSubState == 2;
+        case STATE_AUTOSAVE: return m_nSubState >= 1;
+        case STATE_TITLE: return m_nSubState == 1;
+        default: return false;
+    }
 }
 
 void cWorldMenuScene::MenuStep() {
     cPlayerInput& in = Player1Input();
-    int count = static_cast<int>(m_Entries.size());
-    m_bPopupOpen = false;
-    m_bListShown = false;
-    if (in.m_wDir & DIR_UP) {
-        m_nCursor = (m_nCursor + count - 1) % count;
-        RequestSound(kSoundCursor);
-    } else if (in.m_wDir & DIR_DOWN) {
-        m_nCursor = (m_nCursor + 1) % count;
-        RequestSound(kSoundCursor);
-    }
+    bool up = (in.m_wDir & DIR_UP) != 0, down = (in.m_wDir & DIR_DOWN) != 0;
+    m_nCursor = WrapMenuCursor(m_nCursor, static_cast<int>(m_Entries.size()), up, down);
+    if (up || down) RequestSound(kSoundCursor);
     if (in.m_wButton & kDecide) {
         RequestSound(kSoundDecide);
         GoToState(At(m_Entries, m_nCursor) + STATE_SAVE);
@@ -105,7 +115,6 @@ void cWorldMenuScene::SaveStep() {
         case 0:
             m_SaveList.Refresh();
             m_SaveList.SetCursor(std::max(0, Play().m_nSaveSlot));
-            m_bListShown = true;
             m_nSubState = 1;
             break;
         case 1:
@@ -119,7 +128,6 @@ void cWorldMenuScene::SaveStep() {
                 case cSaveList::kCancel:
                     RequestSound(kSoundCancel);
                     GoToState(STATE_MENU);
-                    m_bListShown = false;
                     break;
                 default: break;
             }
@@ -134,11 +142,9 @@ void cWorldMenuScene::SaveStep() {
                     } else {
                         RequestSound(kSoundDecide);
                     }
-                    m_bPopupOpen = false;
                     m_nSubState = 1;
                     break;
                 case cPopupMenu::kCancel:
-                    m_bPopupOpen = false;
                     m_nSubState = 1;
                     break;
                 default: break;
@@ -173,7 +179,6 @@ void cWorldMenuScene::AutoSaveStep() {
         }
     }
     if (action != cPopupMenu::kNone) {
-        m_bPopupOpen = false;
         GoToState(STATE_MENU);
     }
     Draw();
@@ -193,12 +198,10 @@ void cWorldMenuScene::TitleStep() {
     }
     switch (m_Popup.Step(Player1Input())) {
         case cPopupMenu::kDecide:
-            m_bPopupOpen = false;
             if (m_Popup.Cursor() == 0) RequestScene(SCENE_TITLE);
             else GoToState(STATE_MENU);
             break;
         case cPopupMenu::kCancel:
-            m_bPopupOpen = false;
             GoToState(STATE_MENU);
             break;
         default: break;
@@ -210,7 +213,7 @@ void cWorldMenuScene::Draw() {
     DDSURFACEDATA* bb = DDBackBuffer();
     if (!bb) return;
     const cSystemData& sys = Sys();
-    CycleColours(sys.m_nColourCycleSpeed, sys.m_bColourCycle != 0);
+    CycleMenuColours();
     DDClearBackBuffer();
 
     cFont* large = AppFont(2);
@@ -221,15 +224,8 @@ void cWorldMenuScene::Draw() {
     }
 
     // The menu: one 32-pixel row per entry after a cursor column.
-    std::string text;
-    for (size_t i = 0; i < m_Entries.size(); ++i) {
-        if (i > 0) text += '\n';
-        text += ' ';
-        text += At(sys.m_MapMenu, m_Entries[i]).m_strText;
-    }
-    if (large) large->DrawTextWindow(bb, kMenuX, kMenuY, 0, 0, text.c_str());
-    if (DDSURFACEDATA* accessory = SystemSurface(SS_ACCESSORY))
-        DDBlt(bb, kMenuX, kMenuY + kMenuRow * m_nCursor, kMenuRow, kMenuRow, accessory, 0, 0, 1);
+    if (large) large->DrawTextWindow(bb, kMenuX, kMenuY, 0, 0, m_strMenuText.c_str());
+    DrawMenuCursor(bb, kMenuX, kMenuY + kMenuRow * m_nCursor);
 
     if (sys.m_bMapMenuShowTotal && font) {
         char line[512];
@@ -238,6 +234,6 @@ void cWorldMenuScene::Draw() {
         font->DrawTextWindow(bb, 10000, kScoreY, 0, 0, line);
     }
 
-    if (m_bListShown) m_SaveList.Draw(bb, kListX, kListY);
-    if (m_bPopupOpen) m_Popup.Draw(bb);
+    if (ListShown()) m_SaveList.Draw(bb, kListX, kListY);
+    if (PopupShown()) m_Popup.Draw(bb);
 }

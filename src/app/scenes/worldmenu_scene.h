@@ -44,11 +44,14 @@ private:
     void TitleStep();
     void Draw();
     void OpenPopup(int firstWord, int lines, int cursor, bool cursorColumn);
+    // What the state shows besides the menu: the save list while a slot is
+    // chosen, a popup while a question is open.
+    bool ListShown() const;
+    bool PopupShown() const;
 
     std::vector<int> m_Entries;
     int m_nCursor = 0;
     cSaveList m_SaveList;
     cPopupMenu m_Popup;
-    bool m_bPopupOpen = false;
-    bool m_bListShown = false;
+    std::string m_strMenuText;  // Shift-JIS, made once by Init
 };
