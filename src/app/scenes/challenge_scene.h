@@ -16,9 +16,6 @@ public:
     void FadeIn() override;
     void FadeOut() override;
 
-    int Rows() const { return m_nRows; }
-    const cChallengeCursor& Cursor() const { return m_Cursor; }
-
 private:
     void ListStep();
     void Draw();

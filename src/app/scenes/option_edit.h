@@ -43,7 +43,6 @@ public:
 
     bool Editing() const { return m_bEditing; }
     int Entry() const { return m_nEntry; }
-    int OldValue() const { return m_nOldValue; }
 
 private:
     bool m_bEditing = false;

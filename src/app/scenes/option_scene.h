@@ -15,11 +15,6 @@ public:
     void FadeIn() override;
     void FadeOut() override;
 
-    // The shown entries (indices of the project's options list).
-    const std::vector<int>& Entries() const { return m_aEntries; }
-    int Cursor() const { return m_nCursor; }
-    const cOptionEdit& Edit() const { return m_Edit; }
-
 private:
     void ListStep();
     void Draw();

@@ -19,10 +19,6 @@ public:
     void FadeIn() override;
     void FadeOut() override;
 
-    const std::vector<int>& Entries() const { return m_aEntries; }
-    int Cursor() const { return m_nCursor; }
-    const cTitleMenuLayout& Layout() const { return m_Layout; }
-
 private:
     void MenuStep();
     void SaveListStep();

@@ -35,9 +35,6 @@ public:
     void DrawFrame(const cWorldMapData& map, const cPlayData& play, const cSystemData& sys, int facing,
                    const cWorldMapStageLabel& label, DDSURFACEDATA* overlay);
 
-    cMapCell DrawnView() const { return m_View; }
-    int WalkFrame() const { return m_nWalk; }
-
     // The source of the hero's picture for a facing and walk frame.
     static cMapCell HeroSource(int facing, int walkFrame);
 

@@ -30,9 +30,8 @@ public:
     void Init() override;
     void FadeIn() override;
 
-    // The entries shown (indices into the system data's list) and the cursor.
+    // The entries shown (indices into the system data's list).
     const std::vector<int>& Entries() const { return m_Entries; }
-    int MenuCursor() const { return m_nCursor; }
     const cSaveList& SaveList() const { return m_SaveList; }
     const cPopupMenu& Popup() const { return m_Popup; }
 
