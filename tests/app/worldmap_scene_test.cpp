@@ -13,6 +13,7 @@
 #include "app/play/ranking_overlay.h"
 #include "app/scene_factory.h"
 #include "app/scene_manager.h"
+#include "app/scenes/challenge_scene.h"
 #include "app/scenes/worldmap_scene.h"
 #include "app/scenes/worldmenu_scene.h"
 #include "core/close_request.h"
@@ -321,6 +322,40 @@ TEST_F(WorldMapScene, TheRankingOverlayHoldsTheGenreHintUnderTheTable) {
         for (int x = 0; x < surface->nWidth; ++x)
             drawn += surface->pixels[static_cast<size_t>(y * surface->nWidth + x)] != key;
     EXPECT_GT(drawn, 0);
+}
+
+// The challenge list shares the world map's fixture: the same keys, scenes
+// and pictures.
+TEST_F(WorldMapScene, TheChallengeListsRankingOverlayCursorAndReturn) {
+    cSystemData& sys = *runtime->pSystemData;
+    sys.m_nChallengeCount = 3;
+    sys.m_bChallengeAllOpen = 1;
+    sys.m_PlayModes[PLAY_CHALLENGE].m_bRanking = 1;
+    sys.m_PlayModes[PLAY_CHALLENGE].m_Genres = {1, 0, 1, 0, 0};
+    Sm().m_nPlayKind = PLAY_CHALLENGE;
+    SetPlayDataLimits();
+    Enter(SCENE_CHALLENGE, SCENE_TITLE);
+    auto list = [this] { return dynamic_cast<cChallengeScene*>(Sm().Current()); };
+    ASSERT_TRUE(RunUntil([&] { return list() && list()->m_nState == 1; }));
+
+    Tap({vk::KeyA + ('C' - 'A')});
+    EXPECT_EQ(Play().m_bRankOverlay, 1);
+    int genre = Play().m_nRankGenre;
+    Tap({vk::KeyA + ('V' - 'A')});
+    EXPECT_EQ(Play().m_nRankGenre, NextShownGenre(PLAY_CHALLENGE, genre));
+    EXPECT_NE(Play().m_nRankGenre, genre);
+
+    // Without rankings for challenges, button 3 does nothing.
+    sys.m_PlayModes[PLAY_CHALLENGE].m_bRanking = 0;
+    Tap({vk::KeyA + ('C' - 'A')});
+    EXPECT_EQ(Play().m_bRankOverlay, 1);
+
+    // The cursor is remembered for the next visit.
+    Tap({vk::Down});
+    Tap({vk::Down});
+    Tap({vk::KeyA + ('X' - 'A')});
+    ASSERT_TRUE(RunUntil([this] { return Sm().m_nScene == SCENE_TITLE; }));
+    EXPECT_EQ(Sm().m_nChallengeCursor, 2);
 }
 
 TEST_F(WorldMapScene, MenuSavesIntoTheThirdSlotAndSwitchesAutosave) {
