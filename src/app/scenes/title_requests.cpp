@@ -68,11 +68,7 @@ bool LoadReplayForPlay(const std::string& path, ePathTrust trust) {
     auto stage = std::make_shared<cStageData>();
     cReplayData recording;
     cPlayData progress = *rt.pPlayData;
-    eUserFileLoad result = eUserFileLoad::Missing;
-    // The dialog's names are the game's own; the file loader takes any
-    // name, so a stored one is checked against the game folder first.
-    if (trust == ePathTrust::Player || GamePathExists(path, trust))
-        result = LoadReplayFile(path, *stage, recording, progress);
+    eUserFileLoad result = LoadReplayFile(path, *stage, recording, progress, trust);
     if (result != eUserFileLoad::Loaded) {
         ReportError("リプレイファイル %s が読み込めません！", host::ToUtf8Lenient(path).c_str());
         return false;

@@ -22,12 +22,12 @@ bool SaveReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& 
 }
 
 eUserFileLoad LoadReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& recording,
-                             cPlayData& progress) {
+                             cPlayData& progress, ePathTrust trust) {
     cReplayData newRecording;
     cPlayData newProgress;
     newProgress.m_Limits = progress.m_Limits;
     cReplayFileRef file(stage, newRecording, newProgress);
-    eUserFileLoad result = LoadUserFile(gamePath, file, ePathTrust::Player);
+    eUserFileLoad result = LoadUserFile(gamePath, file, trust);
     if (result != eUserFileLoad::Loaded) return result;
     recording = std::move(newRecording);
     recording.ResetPlayback();

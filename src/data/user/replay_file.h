@@ -48,6 +48,8 @@ bool SaveReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& 
 // start) and, for files of version 173 on, `progress` the snapshot (it keeps
 // its limits); older files leave `progress` as it was. On failure the
 // recording and the progress are untouched, but `stage` may hold part of the
-// file's stage: the caller loads its stage again or gives up.
+// file's stage: the caller loads its stage again or gives up. A name from
+// the game's own data (`trust` GameData) may not leave the game folder; a
+// name the player gave may point anywhere.
 eUserFileLoad LoadReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& recording,
-                             cPlayData& progress);
+                             cPlayData& progress, ePathTrust trust = ePathTrust::Player);
