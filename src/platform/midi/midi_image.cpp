@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "data/game_path.h"
-#include "platform/midi/midi_log.h"
+#include "core/error_box.h"
 #include "platform/midi/midi_stream_format.h"
 
 namespace {
@@ -102,7 +102,7 @@ void ReportOversizedMessages(const std::vector<cTrackEvent>& events, const std::
         if (!ReadMidiVarLen(e.data, e.length, pos, length)) continue;
         uint64_t need = kStreamRecordHeader + ((static_cast<uint64_t>(length) + 1 + 3) & ~uint64_t{3});
         if (need > kMidiStreamBufferSize) {
-            MidiLog("Midi %s Init %u バイトのシステムエクスクルーシブはバッファに入らないため飛ばします", name.c_str(),
+            ReportErrorQuiet("Midi %s Init %u バイトのシステムエクスクルーシブはバッファに入らないため飛ばします", name.c_str(),
                     length + 1);
         }
     }
@@ -132,29 +132,29 @@ bool ConvertMidiFile(const uint8_t* data, size_t size, const std::string& name, 
     image.clear();
     const char* n = name.c_str();
     if (size < 4 || std::memcmp(data, "MThd", 4) != 0) {
-        MidiLog("Midi %s Init 標準MIDIでない(4)", n);
+        ReportErrorQuiet("Midi %s Init 標準MIDIでない(4)", n);
         return false;
     }
     if (size < 14 || ReadBe32(data + 4) != 6) {
-        MidiLog("Midi %s Init 標準MIDIでない(6)", n);
+        ReportErrorQuiet("Midi %s Init 標準MIDIでない(6)", n);
         return false;
     }
     unsigned format = static_cast<unsigned>(data[8]) << 8 | data[9];
     if (format == 2) {
-        MidiLog("Midi %s Init 対応フォーマットが2でない", n);
+        ReportErrorQuiet("Midi %s Init 対応フォーマットが2でない", n);
         return false;
     }
     if (format > 2) {
-        MidiLog("Midi %s Init 対応フォーマットが0または1でない", n);
+        ReportErrorQuiet("Midi %s Init 対応フォーマットが0または1でない", n);
         return false;
     }
     if (size < 18 || std::memcmp(data + 14, "MTrk", 4) != 0) {
-        MidiLog("Midi %s Init 標準MIDIでない(4)", n);
+        ReportErrorQuiet("Midi %s Init 標準MIDIでない(4)", n);
         return false;
     }
     unsigned trackCount = static_cast<unsigned>(data[10]) << 8 | data[11];
     if (trackCount == 0) {
-        MidiLog("Midi %s Init トラックがない", n);
+        ReportErrorQuiet("Midi %s Init トラックがない", n);
         return false;
     }
 
@@ -167,12 +167,12 @@ bool ConvertMidiFile(const uint8_t* data, size_t size, const std::string& name, 
         size_t dataStart = 0, dataEnd = 0;
         for (;;) {
             if (size - pos < 8) {
-                MidiLog("Midi %s Init トラック%uがファイルの外にある", n, track);
+                ReportErrorQuiet("Midi %s Init トラック%uがファイルの外にある", n, track);
                 return false;
             }
             uint64_t length = ReadBe32(data + pos + 4);
             if (length > size - pos - 8) {
-                MidiLog("Midi %s Init トラック%uがファイルの外にある", n, track);
+                ReportErrorQuiet("Midi %s Init トラック%uがファイルの外にある", n, track);
                 return false;
             }
             bool isTrack = std::memcmp(data + pos, "MTrk", 4) == 0;
@@ -190,13 +190,13 @@ bool ConvertMidiFile(const uint8_t* data, size_t size, const std::string& name, 
         switch (ReadTrack(data, dataStart, dataEnd, events, trackEnd)) {
         case eTrackResult::Ok: break;
         case eTrackResult::CutShort:
-            MidiLog("Midi %s Init トラック%uのデータが途中で切れている", n, track);
+            ReportErrorQuiet("Midi %s Init トラック%uのデータが途中で切れている", n, track);
             return false;
         case eTrackResult::NeverEnds:
-            MidiLog("Midi %s Init トラック%uが終わらない", n, track);
+            ReportErrorQuiet("Midi %s Init トラック%uが終わらない", n, track);
             return false;
         case eTrackResult::NoStatus:
-            MidiLog("Midi %s Init トラック%uにステータスがない", n, track);
+            ReportErrorQuiet("Midi %s Init トラック%uにステータスがない", n, track);
             return false;
         }
         songEnd = std::max(songEnd, trackEnd);
@@ -232,7 +232,7 @@ bool LoadMidiImage(const std::string& fileName, std::vector<uint8_t>& image) {
     std::string path = GamePathOnDisk(fileName);
     std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (!file) {
-        MidiLog("Midi %s Create ファイルが開けません", fileName.c_str());
+        ReportErrorQuiet("Midi %s Create ファイルが開けません", fileName.c_str());
         return false;
     }
     std::vector<uint8_t> bytes;
@@ -250,11 +250,11 @@ bool LoadMidiImage(const std::string& fileName, std::vector<uint8_t>& image) {
     bool readError = std::ferror(file) != 0;
     std::fclose(file);
     if (readError) {
-        MidiLog("Midi %s Create ファイルが開けません", fileName.c_str());
+        ReportErrorQuiet("Midi %s Create ファイルが開けません", fileName.c_str());
         return false;
     }
     if (tooLarge) {
-        MidiLog("Midi %s Create ファイルが大きすぎる", fileName.c_str());
+        ReportErrorQuiet("Midi %s Create ファイルが大きすぎる", fileName.c_str());
         return false;
     }
     return ConvertMidiFile(bytes.data(), bytes.size(), fileName, image);

@@ -1,13 +1,13 @@
 #include "platform/midi/midi_stream.h"
 
-#include "platform/midi/midi_log.h"
+#include "core/error_box.h"
 #include "platform/midi/midi_stream_fill.h"
 
 cMidiStream::cMidiStream(const std::string& fileName, std::shared_ptr<cMidiOutput> output)
     : m_strFileName(fileName) {
     if (!LoadMidiImage(fileName, m_Image)) return;
     if (!output) {
-        MidiLog("Midi %s Open %s", m_strFileName.c_str(), MidiErrorText(MIDI_ERR_INVALHANDLE));
+        ReportErrorQuiet("Midi %s Open %s", m_strFileName.c_str(), MidiErrorText(MIDI_ERR_INVALHANDLE));
         return;
     }
     m_hStream = std::move(output);
@@ -26,14 +26,14 @@ void cMidiStream::OpenStream() {
     auto lock = m_hStream->Lock();
     int result = m_hStream->StreamOpen(this);
     if (result != MIDI_OK) {
-        MidiLog("Midi %s Open %s", m_strFileName.c_str(), MidiErrorText(result));
+        ReportErrorQuiet("Midi %s Open %s", m_strFileName.c_str(), MidiErrorText(result));
         lock.unlock();
         m_hStream.reset();
         return;
     }
     uint32_t division = static_cast<uint32_t>(m_Image[12]) << 8 | m_Image[13];
     result = m_hStream->SetTimeDivision(this, division);
-    if (result != MIDI_OK) MidiLog("Midi %s Property %s", m_strFileName.c_str(), MidiErrorText(result));
+    if (result != MIDI_OK) ReportErrorQuiet("Midi %s Property %s", m_strFileName.c_str(), MidiErrorText(result));
     m_dwReadPos = kMidiImageEventsOffset;
     m_nState = STATE_STOPPED;
     FillBuffer();
@@ -61,12 +61,12 @@ void cMidiStream::Check(int result, const char* operation) {
         }
         return;
     }
-    MidiLog("Midi %s %s %s", m_strFileName.c_str(), operation, MidiErrorText(result));
+    ReportErrorQuiet("Midi %s %s %s", m_strFileName.c_str(), operation, MidiErrorText(result));
 }
 
 void cMidiStream::FlushDeferredLog() {
     if (!m_pDeferredOperation) return;
-    MidiLog("Midi %s %s %s", m_strFileName.c_str(), m_pDeferredOperation, MidiErrorText(m_nDeferredResult));
+    ReportErrorQuiet("Midi %s %s %s", m_strFileName.c_str(), m_pDeferredOperation, MidiErrorText(m_nDeferredResult));
     m_pDeferredOperation = nullptr;
 }
 
