@@ -61,9 +61,7 @@ void Mixer::ReleaseSample(std::shared_ptr<const SampleData> sample) {
     Command c;
     c.kind = Kind::StopSample;
     c.pointer = sample.get();
-    uint64_t ticket = Push(c);
-    std::lock_guard<std::mutex> lock(gameMutex_);
-    retired_.emplace_back(ticket, std::move(sample));
+    RetireAfter(Push(c), std::move(sample));
 }
 
 void Mixer::AddSource(std::shared_ptr<cAudioSource> source) {
@@ -91,9 +89,7 @@ void Mixer::RemoveSource(const std::shared_ptr<cAudioSource>& source) {
     Command c;
     c.kind = Kind::RemoveSource;
     c.pointer = keep.get();
-    uint64_t ticket = Push(c);
-    std::lock_guard<std::mutex> lock(gameMutex_);
-    retired_.emplace_back(ticket, std::move(keep));
+    RetireAfter(Push(c), std::move(keep));
 }
 
 void Mixer::Post(Call call, void* object, long long argument) {
@@ -106,20 +102,20 @@ void Mixer::Post(Call call, void* object, long long argument) {
     Push(c);
 }
 
-void Mixer::Retire(std::shared_ptr<const void> object) {
-    if (!object) return;
-    uint64_t ticket = Push(Command{});
+void Mixer::RetireAfter(uint64_t ticket, std::shared_ptr<const void> object) {
     std::lock_guard<std::mutex> lock(gameMutex_);
     retired_.emplace_back(ticket, std::move(object));
 }
 
 void Mixer::CollectGarbage() {
-    std::deque<std::pair<uint64_t, std::shared_ptr<const void>>> done;
+    // Every command comes through here: nothing is allocated unless
+    // something is freed.
+    std::vector<std::shared_ptr<const void>> done;
     {
         std::lock_guard<std::mutex> lock(gameMutex_);
         uint64_t applied = applied_.load(std::memory_order_acquire);
         while (!retired_.empty() && retired_.front().first < applied) {
-            done.push_back(std::move(retired_.front()));
+            done.push_back(std::move(retired_.front().second));
             retired_.pop_front();
         }
     }

@@ -59,8 +59,6 @@ public:
     using Call = void (*)(void* object, long long argument);
     void Post(Call call, void* object, long long argument);
 
-    // Keeps `object` alive until the audio side has taken every command sent so far.
-    void Retire(std::shared_ptr<const void> object);
     // Frees what was retired and is no longer in use (also done by every command).
     void CollectGarbage();
 
@@ -100,6 +98,8 @@ private:
     int rate_;
     std::function<void()> lockAudio_, unlockAudio_;
     CommandQueue<Command> queue_{kQueueCapacity};
+    // Keeps `object` alive until the audio side has applied command `ticket`.
+    void RetireAfter(uint64_t ticket, std::shared_ptr<const void> object);
     std::atomic<uint64_t> applied_{0};  // every ticket below this has been applied
 
     // Game side bookkeeping.
