@@ -88,11 +88,6 @@ void TraceLogSetup(const std::string& fileName, bool on) {
     g_traceStarted = false;
 }
 
-bool TraceLogEnabled() {
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    return g_traceOn;
-}
-
 void TraceLog(const char* format, ...) {
     {
         std::lock_guard<std::mutex> lock(g_logMutex);

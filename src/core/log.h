@@ -14,7 +14,6 @@ void ReportLogText(const std::string& line);
 
 // Sets the trace file name and its switch; while off every trace call does nothing.
 void TraceLogSetup(const std::string& fileName, bool on);
-bool TraceLogEnabled();
 void TraceLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // printf into a std::string.

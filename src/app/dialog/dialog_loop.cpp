@@ -57,6 +57,7 @@ int RunInGameDialog(cInGameDialog& dialog, int cancelResult, int headlessResult)
     cDialogInput input(&h);
     input.Begin();
     bool textOn = true;
+    if (int x, y, w, hgt; dialog.TextArea(x, y, w, hgt)) input.SetTextArea(x, y, w, hgt);
     cBackground background;
     background.Take(DDBackBuffer());
     uint32_t lastPad = 0;
@@ -69,6 +70,7 @@ int RunInGameDialog(cInGameDialog& dialog, int cancelResult, int headlessResult)
             textOn = dialog.WantsText();
             if (textOn) h.StartTextInput();
             else h.StopTextInput();
+            if (int x, y, w, hgt; textOn && dialog.TextArea(x, y, w, hgt)) input.SetTextArea(x, y, w, hgt);
         }
         h.WaitUntilMs(due);
         due = h.NowMs() + kFrameMs;

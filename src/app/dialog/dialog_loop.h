@@ -25,6 +25,9 @@ public:
     virtual void Draw(DDSURFACEDATA* frame, const cDialogInput& input) = 0;
     // Whether the dialog wants text input (an edit field has the focus).
     virtual bool WantsText() const { return false; }
+    // Where that field is on the frame, so the input method shows its
+    // candidates beside it; false when the dialog has no field.
+    virtual bool TextArea(int& x, int& y, int& width, int& height) const { return false; }
 
     bool IsDone() const { return m_bDone; }
     int Result() const { return m_nResult; }

@@ -143,6 +143,14 @@ void cNameDialog::Draw(DDSURFACEDATA* frame, const cDialogInput& input) {
     DrawButton(frame, kOkX, kOkY, kOkW, kOkH, "OK", m_nFocus == kOkButton);
 }
 
+bool cNameDialog::TextArea(int& x, int& y, int& width, int& height) const {
+    x = kEditX;
+    y = kEditY;
+    width = kEditW;
+    height = kEditH;
+    return true;
+}
+
 bool AskRankingName(std::string& nameSjis) {
     return SendRequest(UM_RANKNAME, 0, reinterpret_cast<long>(&nameSjis)) == cNameDialog::kOk;
 }

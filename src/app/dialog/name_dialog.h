@@ -20,6 +20,7 @@ public:
     void OnPad(uint32_t pressed, int dx, int dy) override;
     void Draw(DDSURFACEDATA* frame, const cDialogInput& input) override;
     bool WantsText() const override { return m_nFocus == kEdit; }
+    bool TextArea(int& x, int& y, int& width, int& height) const override;
 
     // The edited name (Shift-JIS).
     const std::string& Name() const { return m_strName; }

@@ -42,7 +42,6 @@ public:
     // 0 stopped, 1 playing, 2 paused.
     int GetState() const;
     const std::vector<uint8_t>& Image() const { return m_Image; }
-    const std::string& FileName() const { return m_strFileName; }
 
     enum { STATE_STOPPED = 0, STATE_PLAYING = 1, STATE_PAUSED = 2 };
 
