@@ -26,8 +26,10 @@ uint32_t LoadU32(const uint8_t* p) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& diskPath, std::vector<uint8_t>& bytes, std::string* error) {
+bool ReadWholeFile(const std::string& diskPath, std::vector<uint8_t>& bytes, std::string* error, size_t maxBytes,
+                   bool* tooLarge) {
     bytes.clear();
+    if (tooLarge) *tooLarge = false;
     int fd = ::open(diskPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = diskPath + ": " + ErrnoText();
@@ -39,8 +41,9 @@ bool ReadWholeFile(const std::string& diskPath, std::vector<uint8_t>& bytes, std
         ::close(fd);
         return false;
     }
-    if (static_cast<unsigned long long>(st.st_size) > kMaxDataFileBytes) {
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         if (error) *error = diskPath + ": file too large (" + std::to_string(st.st_size) + " bytes)";
+        if (tooLarge) *tooLarge = true;
         ::close(fd);
         return false;
     }

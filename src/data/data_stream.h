@@ -118,5 +118,7 @@ bool DataFileOpenRead(std::string_view gamePath, cDataReader& file, ePathTrust t
 bool DataFileOpenWrite(std::string_view gamePath, cDataWriter& file, std::string& diskPath,
                        ePathTrust trust = ePathTrust::GameData);
 
-// Reads a whole file into memory (bounded by kMaxDataFileBytes).
-bool ReadWholeFile(const std::string& diskPath, std::vector<uint8_t>& bytes, std::string* error = nullptr);
+// Reads a whole regular file into memory. A file larger than `maxBytes` is
+// not read at all (and sets `tooLarge` when given).
+bool ReadWholeFile(const std::string& diskPath, std::vector<uint8_t>& bytes, std::string* error = nullptr,
+                   size_t maxBytes = kMaxDataFileBytes, bool* tooLarge = nullptr);

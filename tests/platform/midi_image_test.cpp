@@ -186,4 +186,9 @@ TEST(MidiImage, FilesAreFoundThroughTheGamePathAndMissingOnesAreLogged) {
     EXPECT_FALSE(LoadMidiImage("bgm\\none.mid", image));
     EXPECT_TRUE(image.empty());
     EXPECT_NE(log.Text().find("Midi bgm\\none.mid Create ファイルが開けません"), std::string::npos);
+    // A file past the size limit is not even read.
+    std::ofstream(dir / "BGM/Huge.mid", std::ios::binary) << std::string(kMidiFileSizeLimit + 1, '\0');
+    ForgetGamePathCache();
+    EXPECT_FALSE(LoadMidiImage("bgm\\huge.mid", image));
+    EXPECT_NE(log.Text().find("Midi bgm\\huge.mid Create ファイルが大きすぎる"), std::string::npos);
 }

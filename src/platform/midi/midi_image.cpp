@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/data_stream.h"
 #include "data/game_path.h"
 #include "core/error_box.h"
 #include "platform/midi/midi_stream_format.h"
@@ -230,31 +231,11 @@ bool ConvertMidiFile(const uint8_t* data, size_t size, const std::string& name, 
 bool LoadMidiImage(const std::string& fileName, std::vector<uint8_t>& image) {
     image.clear();
     std::string path = GamePathOnDisk(fileName);
-    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-    if (!file) {
-        ReportErrorQuiet("Midi %s Create ファイルが開けません", fileName.c_str());
-        return false;
-    }
     std::vector<uint8_t> bytes;
-    uint8_t chunk[16384];
     bool tooLarge = false;
-    for (;;) {
-        size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        if (got == 0) break;
-        if (bytes.size() + got > kMidiFileSizeLimit) {
-            tooLarge = true;
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    bool readError = std::ferror(file) != 0;
-    std::fclose(file);
-    if (readError) {
-        ReportErrorQuiet("Midi %s Create ファイルが開けません", fileName.c_str());
-        return false;
-    }
-    if (tooLarge) {
-        ReportErrorQuiet("Midi %s Create ファイルが大きすぎる", fileName.c_str());
+    if (path.empty() || !ReadWholeFile(path, bytes, nullptr, kMidiFileSizeLimit, &tooLarge)) {
+        ReportErrorQuiet(tooLarge ? "Midi %s Create ファイルが大きすぎる" : "Midi %s Create ファイルが開けません",
+                         fileName.c_str());
         return false;
     }
     return ConvertMidiFile(bytes.data(), bytes.size(), fileName, image);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/log.h"
+#include "data/data_stream.h"
 #include "data/game_path.h"
 #include "platform/host/ogg_decoder.h"
 #include "platform/sound/mixer.h"
@@ -12,20 +13,6 @@ namespace sound {
 
 namespace {
 
-bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    bool ok = false;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        long size = std::ftell(f);
-        if (size >= 0 && static_cast<size_t>(size) <= host::kMaxOggFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
-            bytes.resize(static_cast<size_t>(size));
-            ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        }
-    }
-    std::fclose(f);
-    return ok;
-}
 
 }  // namespace
 
@@ -38,7 +25,7 @@ bool OggPlayer::Open(const std::string& fileName) {
     if (!mixer_) return false;
     std::string path = GamePathOnDisk(fileName);
     std::vector<unsigned char> bytes;
-    if (path.empty() || !ReadWholeFile(path, bytes)) {
+    if (path.empty() || !ReadWholeFile(path, bytes, nullptr, host::kMaxOggFileBytes)) {
         TraceLog("Ogg %s : cannot open the file", fileName.c_str());
         return false;
     }

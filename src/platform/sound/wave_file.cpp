@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/log.h"
+#include "data/data_stream.h"
 #include "data/game_path.h"
 #include "platform/sound/resampler.h"
 
@@ -104,20 +105,9 @@ bool DecodeWave(const WaveParse& wave, int outRate, SampleData& out) {
 
 std::shared_ptr<const SampleData> LoadWaveFile(const std::string& name, int outRate) {
     std::vector<unsigned char> bytes;
-    bool read = false;
     std::string path = GamePathOnDisk(name);
-    if (std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb")) {
-        if (std::fseek(f, 0, SEEK_END) == 0) {
-            long size = std::ftell(f);
-            // Nothing larger fits a sound buffer; do not even hold it.
-            if (size >= 0 && static_cast<unsigned long>(size) <= kMaxBufferBytes + (1u << 20) &&
-                std::fseek(f, 0, SEEK_SET) == 0) {
-                bytes.resize(static_cast<size_t>(size));
-                read = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-            }
-        }
-        std::fclose(f);
-    }
+    // Nothing larger fits a sound buffer; do not even hold it.
+    bool read = !path.empty() && ReadWholeFile(path, bytes, nullptr, kMaxBufferBytes + (1u << 20));
     WaveParse wave = read ? ParseWave(bytes.data(), bytes.size()) : WaveParse{};
     if (wave.result == eWaveResult::ReadFailed) {
         TraceLog("%s読み込み失敗！", name.c_str());
