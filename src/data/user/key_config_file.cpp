@@ -1,8 +1,8 @@
 #include "data/user/key_config_file.h"
 
 #include "core/log.h"
-
 #include "data/record_io.h"
+#include "platform/host/vk_codes.h"
 
 namespace {
 
@@ -24,8 +24,10 @@ const char* const kEntryNames[KEY_CONFIG_ENTRIES][3] = {
 }  // namespace
 
 cKeyConfigFile::cKeyConfigFile() {
-    // Windows virtual-key codes: arrows, then Z X C V A S D F.
-    static const uint16_t kDefaultCodes[KEY_CONFIG_ENTRIES] = {37, 39, 38, 40, 90, 88, 67, 86, 65, 83, 68, 70};
+    namespace vk = host::vk;
+    // Letter keys have their capital's character code as virtual-key code.
+    static const uint16_t kDefaultCodes[KEY_CONFIG_ENTRIES] = {vk::Left, vk::Right, vk::Up, vk::Down, 'Z', 'X',
+                                                               'C',      'V',       'A',    'S',      'D', 'F'};
     for (int k = 0; k < KEY_CONFIG_ENTRIES; ++k) m_Entries[k] = cEntry{8, kDefaultCodes[k], 0};
 }
 

@@ -1,6 +1,7 @@
 // "user_data\KeyConfig.dat" as a file: 108 bytes, no version word. The game
-// only reads it (the input layer has its own reader); this form serves the
-// file tools.
+// only reads it, through the input layer's lenient reader that takes a short
+// file as far as it goes; this form serves the file tools, and its defaults
+// are the game's.
 #pragma once
 
 #include <cstdint>

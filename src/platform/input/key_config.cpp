@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "core/log.h"
-#include "platform/host/vk_codes.h"
 
 namespace {
 
@@ -24,18 +23,15 @@ int cKeyConfig::UsedEntries() const { return std::clamp<int32_t>(nUsed, 0, KEYCO
 int cKeyConfig::JoysticksToPoll() const { return std::clamp<int32_t>(nJoysticks, 0, KEYCONFIG_MAX_JOYSTICKS); }
 
 void SetDefaultKeyConfig(cKeyConfig& config) {
-    namespace vk = host::vk;
-    // Letter keys have their capital's character code as virtual-key code.
-    const int codes[KEYCONFIG_ENTRIES] = {vk::Left, vk::Right, vk::Up, vk::Down, 'Z', 'X',
-                                          'C',      'V',       'A',    'S',      'D', 'F'};
+    const cKeyConfigFile defaults;
     for (int k = 0; k < KEYCONFIG_ENTRIES; ++k) {
-        config.aEntry[k].nDevice = KEYCONFIG_KEYBOARD;
-        config.aEntry[k].wCode = static_cast<uint16_t>(codes[k]);
-        config.aEntry[k].wUnused = 0;
+        config.aEntry[k].nDevice = defaults.m_Entries[k].nDevice;
+        config.aEntry[k].wCode = defaults.m_Entries[k].wCode;
+        config.aEntry[k].wUnused = defaults.m_Entries[k].wUnused;
     }
-    config.nUsed = KEYCONFIG_ENTRIES;
-    config.nJoysticks = 1;
-    config.bEnabled = 0;
+    config.nUsed = defaults.m_nEntriesUsed;
+    config.nJoysticks = defaults.m_nJoysticks;
+    config.bEnabled = defaults.m_bConfigured;
 }
 
 void ParseKeyConfig(const std::string& bytes, cKeyConfig& config) {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
-constexpr int KEYCONFIG_ENTRIES = 12;
-constexpr int KEYCONFIG_FILE_SIZE = 108;
+#include "data/user/key_config_file.h"
+
+constexpr int KEYCONFIG_ENTRIES = KEY_CONFIG_ENTRIES;
+constexpr int KEYCONFIG_FILE_SIZE = KEY_CONFIG_BYTES;
 constexpr int KEYCONFIG_KEYBOARD = 8;   // device number of the keyboard
 // Joysticks the readers can poll; device numbers 0..7 (8 is the keyboard).
 constexpr int KEYCONFIG_MAX_JOYSTICKS = 8;
