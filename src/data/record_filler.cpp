@@ -54,7 +54,7 @@ std::string RandomText(cRandom& rng, int maxText) {
 class cFiller final : public cRecordIO {
 public:
     cFiller(cRandom& rng, const cFillOptions& options, int depth)
-        : cRecordIO(eRecordIOMode::JsonIn), rng_(rng), options_(options), depth_(depth) {}
+        : cRecordIO(eRecordIOMode::Fill), rng_(rng), options_(options), depth_(depth) {}
     uint32_t Version() const override { return DATA_VERSION; }
     bool Failed() const override { return false; }
 

@@ -26,6 +26,7 @@ enum class eRecordIOMode {
     Save,      // to a data file
     JsonOut,   // to the JSON form
     JsonIn,    // from the JSON form
+    Fill,      // made up by the record filler (tests, benchmarks, fuzz seeds)
 };
 
 // A list of records of one class, seen without its class.
