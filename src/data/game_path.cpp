@@ -33,9 +33,8 @@ std::string FoldCase(const std::string& utf8) {
 std::mutex g_cacheMutex;
 std::map<std::string, std::map<std::string, std::string>> g_listings;
 
-const std::map<std::string, std::string>& Listing(const std::string& dir, bool refresh) {
-    auto it = g_listings.find(dir);
-    if (it != g_listings.end() && !refresh) return it->second;
+// Reads the folder anew into the cache.
+const std::map<std::string, std::string>& ReadListing(const std::string& dir) {
     std::map<std::string, std::string> names;
     if (DIR* d = ::opendir(dir.empty() ? "." : dir.c_str())) {
         while (dirent* e = ::readdir(d)) {
@@ -62,12 +61,17 @@ std::string FindComponent(const std::string& dir, const std::string& component) 
     if (utf8 != component && Exists(Join(dir, component))) return component;
     std::string folded = FoldCase(utf8);
     std::lock_guard<std::mutex> lock(g_cacheMutex);
-    for (bool refresh : {false, true}) {
-        const auto& names = Listing(dir, refresh);
-        auto it = names.find(folded);
-        if (it != names.end()) return it->second;
-    }
-    return {};
+    auto cached = g_listings.find(dir);
+    bool fresh = cached == g_listings.end();
+    const auto* names = fresh ? &ReadListing(dir) : &cached->second;
+    // A remembered name is used only while it is still there; a miss or a
+    // name since renamed reads the folder again (files come and go while
+    // the game runs: saves, replays).
+    if (auto it = names->find(folded); it != names->end() && Exists(Join(dir, it->second))) return it->second;
+    if (fresh) return {};
+    names = &ReadListing(dir);
+    auto it = names->find(folded);
+    return it != names->end() ? it->second : std::string();
 }
 
 }  // namespace

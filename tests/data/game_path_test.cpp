@@ -78,6 +78,11 @@ TEST_F(GamePathTest, FilesCreatedLaterAreFoundByTheirFoldedName) {
     EXPECT_FALSE(GamePathExists("bmp\\later.bmp"));
     std::ofstream("bmp/Later.bmp") << "x";
     EXPECT_EQ(GamePathOnDisk("bmp\\later.bmp"), "bmp/Later.bmp");
+    // Renamed to another case after it was found: the remembered name is gone.
+    std::filesystem::rename("bmp/Later.bmp", "bmp/LATER.bmp");
+    EXPECT_EQ(GamePathOnDisk("bmp\\later.bmp"), "bmp/LATER.bmp");
+    std::filesystem::remove("bmp/LATER.bmp");
+    EXPECT_FALSE(GamePathExists("bmp\\later.bmp"));
 }
 
 }  // namespace
