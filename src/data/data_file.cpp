@@ -31,7 +31,7 @@ bool LoadDataFile(std::string_view gamePath, cDataFileContent& content, std::str
                  file.OpenDisk(disk, false);
     }
     if (!opened) {
-        if (error) *error = file.Error();
+        if (error) *error = file.Error().empty() ? std::string(gamePath) + ": the name is refused" : file.Error();
         return false;
     }
     if (!LoadDataContent(file, content)) {

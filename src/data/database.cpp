@@ -12,18 +12,7 @@ const char* const kFolder = "data\\database\\";
 template <class T>
 bool LoadDatabaseFile(const std::string& name, std::vector<T>& list) {
     std::string path = kFolder + name;
-    cDataReader file;
-    bool ok = DataFileOpenRead(path, file);
-    if (ok) {
-        cRecordLoader io(file);
-        try {
-            io.ChildList("records", list);
-        } catch (const std::exception& e) {
-            file.Fail(e.what());
-        }
-        ok = !file.Failed();
-        if (!ok) ReportLog("%s", file.Error().c_str());
-    }
+    bool ok = LoadRecordListFile(path, list);
     for (T& record : list) record.RemoveCR();
     if (!ok) {
         ReportLog("%s のロードに失敗！", path.c_str());
