@@ -104,6 +104,13 @@ void cThread::PostMessage(unsigned message, long wParam, long lParam) {
     m_cv.notify_all();
 }
 
+bool cThread::QuitPending() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const cThreadMessage& m : m_queue)
+        if (m.message == WM_QUIT) return true;
+    return false;
+}
+
 bool cThread::PeekMessage(cThreadMessage& out) {
     std::unique_lock<std::mutex> lock(m_mutex);
     // A suspended thread holds here; a quit request releases it.

@@ -54,6 +54,10 @@ public:
     bool PeekMessage(cThreadMessage& out);
     // Waits up to `timeoutMs` for a message to arrive (does not take it).
     void WaitMessage(int timeoutMs);
+    // Whether a WM_QUIT waits in the queue; nothing is taken, so a loop of
+    // its own (a message box) can end early and leave the quit to the game
+    // loop.
+    bool QuitPending();
 
     // The cThread whose procedure runs on the calling thread, or null.
     static cThread* Current();

@@ -45,20 +45,11 @@ void Frame(cGraphics& g, DDSURFACEDATA& bb, int x, int y, int w, int h, uint32_t
     FillBox(g, bb, x + w - 1, y, 1, h, argb);
 }
 
-// True when the game thread was asked to end: the request is put back for
-// the game loop to see.
+// True when the game thread was asked to end (the request stays queued for
+// the game loop).
 bool QuitRequested() {
     cThread* self = cThread::Current();
-    if (!self) return false;
-    cThreadMessage m;
-    std::vector<cThreadMessage> seen;
-    bool quit = false;
-    while (self->PeekMessage(m)) {
-        if (m.message == WM_QUIT) quit = true;
-        seen.push_back(m);
-    }
-    for (const cThreadMessage& k : seen) self->PostMessage(k.message, k.wParam, k.lParam);
-    return quit;
+    return self && self->QuitPending();
 }
 
 // 1 OK / Yes, 2 No.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "core/requests.h"
 #include "core/thread.h"
@@ -33,6 +34,20 @@ TEST(Thread, ExitEndsALoopThatPollsItsQueue) {
     EXPECT_FALSE(th.IsRunning());
     EXPECT_TRUE(sawApp.load());
     th.Exit();  // nothing runs: does nothing
+}
+
+TEST(Thread, AQuitIsSeenWithoutTakingAnythingFromTheQueue) {
+    cThread t("test");
+    t.PostMessage(1000, 1);
+    EXPECT_FALSE(t.QuitPending());
+    t.PostMessage(WM_QUIT);
+    t.PostMessage(1001, 2);
+    EXPECT_TRUE(t.QuitPending());
+    cThreadMessage m;
+    std::vector<unsigned> order;
+    while (t.PeekMessage(m)) order.push_back(m.message);
+    EXPECT_EQ(order, (std::vector<unsigned>{1000u, WM_QUIT, 1001u}));
+    EXPECT_FALSE(t.QuitPending());
 }
 
 TEST(Thread, ASuspendedThreadHoldsAtItsPollUntilResumed) {
