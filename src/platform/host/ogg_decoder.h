@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -31,8 +32,14 @@ constexpr size_t kMaxOggFileBytes = size_t{128} << 20;
 // Takes the bytes of an Ogg Vorbis file. Null with `error` when they are not one.
 std::unique_ptr<OggDecoder> OpenOggDecoder(std::vector<unsigned char> fileBytes, std::string& error);
 
-// Writes interleaved float samples as an Ogg Vorbis file (test fixtures and
-// the demo game's asset generators). `quality` is vorbisenc's -0.1 .. 1.0.
+// Interleaved float samples as the bytes of an Ogg Vorbis file (test
+// fixtures, benchmarks and the demo game's generators), with comment tags
+// ("TITLE", ...). `quality` is vorbisenc's -0.1 .. 1.0. Empty, with `error`,
+// when the format is refused. The same samples give the same bytes.
+using OggTags = std::vector<std::pair<std::string, std::string>>;
+std::vector<unsigned char> EncodeOggVorbisBytes(const float* interleaved, long frames, int channels, int rate,
+                                                float quality, const OggTags& tags, std::string& error);
+// The same, written to the file `path`.
 bool EncodeOggVorbis(const std::string& path, const float* interleaved, long frames, int channels, int rate,
                      float quality, std::string& error);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "platform/host/ogg_decoder.h"
 
@@ -10,35 +11,30 @@ namespace host {
 
 namespace {
 
-bool WritePage(std::FILE* f, const ogg_page& page) {
-    return std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f) ==
-               static_cast<size_t>(page.header_len) &&
-           std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f) == static_cast<size_t>(page.body_len);
+void Append(std::vector<unsigned char>& out, const ogg_page& page) {
+    out.insert(out.end(), page.header, page.header + page.header_len);
+    out.insert(out.end(), page.body, page.body + page.body_len);
 }
 
 }  // namespace
 
-bool EncodeOggVorbis(const std::string& path, const float* interleaved, long frames, int channels, int rate,
-                     float quality, std::string& error) {
+std::vector<unsigned char> EncodeOggVorbisBytes(const float* interleaved, long frames, int channels, int rate,
+                                                float quality, const OggTags& tags, std::string& error) {
+    std::vector<unsigned char> out;
     if (channels < 1 || channels > 2 || rate < 1 || frames < 0) {
         error = "unsupported format for Ogg encoding";
-        return false;
-    }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot write " + path;
-        return false;
+        return out;
     }
     vorbis_info vi;
     vorbis_info_init(&vi);
     if (vorbis_encode_init_vbr(&vi, channels, rate, quality) != 0) {
         vorbis_info_clear(&vi);
-        std::fclose(f);
         error = "vorbis encoder refused the format";
-        return false;
+        return out;
     }
     vorbis_comment vc;
     vorbis_comment_init(&vc);
+    for (const auto& [key, value] : tags) vorbis_comment_add_tag(&vc, key.c_str(), value.c_str());
     vorbis_dsp_state vd;
     vorbis_block vb;
     vorbis_analysis_init(&vd, &vi);
@@ -47,14 +43,13 @@ bool EncodeOggVorbis(const std::string& path, const float* interleaved, long fra
     // A fixed serial number keeps generated files identical from build to build.
     ogg_stream_init(&os, 0x51564C21);
 
-    bool ok = true;
     ogg_packet header, comments, codebooks;
     vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
     ogg_stream_packetin(&os, &header);
     ogg_stream_packetin(&os, &comments);
     ogg_stream_packetin(&os, &codebooks);
     ogg_page page;
-    while (ogg_stream_flush(&os, &page) != 0) ok = ok && WritePage(f, page);
+    while (ogg_stream_flush(&os, &page) != 0) Append(out, page);
 
     const long kChunk = 1024;
     long pos = 0;
@@ -77,14 +72,14 @@ bool EncodeOggVorbis(const std::string& path, const float* interleaved, long fra
             while (vorbis_bitrate_flushpacket(&vd, &packet)) {
                 ogg_stream_packetin(&os, &packet);
                 while (ogg_stream_pageout(&os, &page) != 0) {
-                    ok = ok && WritePage(f, page);
+                    Append(out, page);
                     if (ogg_page_eos(&page)) eos = true;
                 }
             }
         }
         if (n <= 0 && !eos) {
             // Everything was handed over; flush what the stream still holds.
-            while (ogg_stream_flush(&os, &page) != 0) ok = ok && WritePage(f, page);
+            while (ogg_stream_flush(&os, &page) != 0) Append(out, page);
             eos = true;
         }
     }
@@ -94,9 +89,19 @@ bool EncodeOggVorbis(const std::string& path, const float* interleaved, long fra
     vorbis_dsp_clear(&vd);
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) error = "cannot write " + path;
-    return ok;
+    return out;
+}
+
+bool EncodeOggVorbis(const std::string& path, const float* interleaved, long frames, int channels, int rate,
+                     float quality, std::string& error) {
+    std::vector<unsigned char> bytes = EncodeOggVorbisBytes(interleaved, frames, channels, rate, quality, {}, error);
+    if (bytes.empty()) return false;
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    if (!f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
-// Ogg Vorbis through libvorbisenc: interleaved stereo samples in, file bytes
-// out. A fixed stream serial keeps the bytes the same on every build.
+// The title theme's Ogg Vorbis file: interleaved stereo samples in, file
+// bytes out, tagged with the game's name (the runtime's own encoder, whose
+// output is the same on every build).
 #pragma once
 
 #include <cstdint>
