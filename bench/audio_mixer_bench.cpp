@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "audio/mixer.h"
+#include "audio/ogg_music.h"
+#include "audio/resampler.h"
+#include "audio/wave_file.h"
 #include "data/game_path.h"
-#include "platform/host/ogg_decoder.h"
-#include "platform/sound/mixer.h"
-#include "platform/sound/ogg_music.h"
-#include "platform/sound/resampler.h"
-#include "platform/sound/wave_file.h"
+#include "ogg_encoder/ogg_encoder.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ public:
             pcm[static_cast<size_t>(2 * i + 1)] = static_cast<float>(r);
         }
         std::string error;
-        host::EncodeOggVorbis("bgm/music.ogg", pcm.data(), frames, 2, oggRate, 0.5f, error);
+        oggenc::EncodeOggVorbis("bgm/music.ogg", pcm.data(), frames, 2, oggRate, 0.5f, error);
     }
     ~BenchGameDir() {
         std::filesystem::current_path(old_);

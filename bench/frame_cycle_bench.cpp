@@ -2,11 +2,11 @@
 // scene draws anything (pacing on the virtual clock, switch, present).
 #include <benchmark/benchmark.h>
 
-#include "app/env_settings.h"
-#include "app/scene.h"
-#include "app/scene_manager.h"
+#include "app/frame/env_settings.h"
+#include "app/frame/scene.h"
+#include "app/frame/scene_manager.h"
 #include "core/runtime.h"
-#include "platform/host/host.h"
+#include "host/host.h"
 
 namespace {
 // A scene that only fades in and waits.

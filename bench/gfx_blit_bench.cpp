@@ -7,7 +7,7 @@
 #include "core/runtime.h"
 #include "gfx/dd.h"
 #include "gfx/font.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -124,9 +124,9 @@ BENCHMARK(BM_BltStretchMirror);
 void BM_DrawTextLine(benchmark::State& state) {
     cBenchLayer layer;
     cFont font;
-    std::string face = host::Utf8ToSjis("ＭＳ ゴシック");
+    std::string face = Utf8ToSjis("ＭＳ ゴシック");
     font.Create(face.c_str(), 0, 16, 16, 16, 241, nullptr, 1, 240, nullptr, state.range(0) != 0);
-    std::string line = host::Utf8ToSjis("体力が回復した！　ＨＰ＋１００　Score 12345");
+    std::string line = Utf8ToSjis("体力が回復した！　ＨＰ＋１００　Score 12345");
     for (auto _ : state) {
         font.DrawText(DDBackBuffer(), 16, 200, line.c_str());
         benchmark::ClobberMemory();
@@ -143,10 +143,10 @@ void BM_TypicalFrame(benchmark::State& state) {
         if ((p & 0xFFFFFF) == kKey) p = kKey;
     MakeSpriteSheet(sheet);
     cFont font;
-    std::string face = host::Utf8ToSjis("ＭＳ ゴシック");
+    std::string face = Utf8ToSjis("ＭＳ ゴシック");
     font.Create(face.c_str(), 0, 16, 16, 16, 241, nullptr, 1, 240, nullptr, true);
-    std::string line1 = host::Utf8ToSjis("ステージ１　スコア 0012345");
-    std::string line2 = host::Utf8ToSjis("体力が回復した！");
+    std::string line1 = Utf8ToSjis("ステージ１　スコア 0012345");
+    std::string line2 = Utf8ToSjis("体力が回復した！");
     for (auto _ : state) {
         DDSURFACEDATA* bb = DDBackBuffer();
         DDBlt(bb, 0, 0, 640, 480, &back1, 0, 0, 0);

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/midi/basic_midi_synth.h"
-#include "platform/midi/fluid_midi_synth.h"
-#include "platform/midi/midi_stream.h"
-#include "platform/midi/midi_synth_factory.h"
+#include "audio/midi/basic_midi_synth.h"
+#include "audio/midi/fluid_midi_synth.h"
+#include "audio/midi/midi_stream.h"
+#include "audio/midi/midi_synth_factory.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/close_request.h"
 #include "core/exit_status.h"
 #include "core/log.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ bool ShowMessageBox(const std::string& text, const std::string& caption, eBoxKin
         std::lock_guard<std::mutex> lock(g_mutex);
         handler = g_handler;
     }
-    std::string utf8Text = host::ToUtf8Lenient(text), utf8Caption = host::ToUtf8Lenient(caption);
+    std::string utf8Text = ToUtf8Lenient(text), utf8Caption = ToUtf8Lenient(caption);
     if (handler) return handler(utf8Text, utf8Caption, kind);
     std::fprintf(stderr, "[%s] %s\n", utf8Caption.c_str(), utf8Text.c_str());
     return kind == eBoxKind::Ok;

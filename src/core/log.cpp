@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void AppendLine(const std::string& path, const std::string& line, const char* mo
     if (path.empty()) return;
     std::FILE* f = std::fopen(path.c_str(), mode);
     if (!f) return;
-    std::string text = host::ToUtf8Lenient(line);
+    std::string text = ToUtf8Lenient(line);
     // Callers may end their text with a line feed of their own; a line is one line.
     if (text.empty() || text.back() != '\n') text += '\n';
     std::fwrite(text.data(), 1, text.size(), f);

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/host/host.h"
+#include "host/host.h"
 
 namespace {
 

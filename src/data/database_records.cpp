@@ -4,7 +4,7 @@
 
 #include "data/file_kinds.h"
 #include "data/record_io.h"
-#include "data/sjis_text.h"
+#include "text/sjis_text.h"
 
 // ---- music, pictures, sounds ----
 
@@ -162,7 +162,7 @@ const char* const kBaseAnimeNames[4] = {"立ち", "立ち移動", "飛行", "飛
 }  // namespace
 
 cAnimeSetData::cAnimeSetData() : m_Anime(4) {
-    for (int i = 0; i < 4; ++i) m_Anime[static_cast<size_t>(i)].m_strName = SjisText(kBaseAnimeNames[i]);
+    for (int i = 0; i < 4; ++i) m_Anime[static_cast<size_t>(i)].m_strName = Utf8ToSjis(kBaseAnimeNames[i]);
 }
 
 void cAnimeSetData::RegisterFields(uint32_t version) {
@@ -179,8 +179,8 @@ void cAnimeSetData::Tail(cRecordIO& io) { io.ChildList("anime", m_Anime); }
 void cAnimeSetData::AfterLoad() {
     if (g_nLoadVersion >= 128) return;
     m_Anime.resize(4);
-    m_Anime[2].m_strName = SjisText(kBaseAnimeNames[2]);
-    m_Anime[3].m_strName = SjisText(kBaseAnimeNames[3]);
+    m_Anime[2].m_strName = Utf8ToSjis(kBaseAnimeNames[2]);
+    m_Anime[3].m_strName = Utf8ToSjis(kBaseAnimeNames[3]);
 }
 
 // ---- file kinds ----

@@ -9,8 +9,7 @@
 
 #include "core/log.h"
 #include "core/paths.h"
-#include "data/sjis_text.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ const std::map<std::string, std::string>& ReadListing(const std::string& dir) {
             std::string real = e->d_name;
             if (real == "." || real == "..") continue;
             // Names on disk may be UTF-8 or raw Shift-JIS; fold them the same way.
-            names.emplace(FoldCase(host::ToUtf8Lenient(real)), real);
+            names.emplace(FoldCase(ToUtf8Lenient(real)), real);
         }
         ::closedir(d);
     }
@@ -56,7 +55,7 @@ std::string Join(const std::string& dir, const std::string& name) {
 
 // The real name of `component` inside `dir`, or "" when nothing matches.
 std::string FindComponent(const std::string& dir, const std::string& component) {
-    std::string utf8 = host::ToUtf8Lenient(component);
+    std::string utf8 = ToUtf8Lenient(component);
     if (Exists(Join(dir, utf8))) return utf8;
     if (utf8 != component && Exists(Join(dir, component))) return component;
     std::string folded = FoldCase(utf8);
@@ -126,7 +125,7 @@ bool ResolveGamePath(std::string_view gamePath, std::string& diskPath, ePathTrus
         const std::string& part = parts[i];
         if (part.empty() || part == ".") continue;
         std::string real = FindComponent(result, part);
-        if (real.empty()) real = host::ToUtf8Lenient(part);
+        if (real.empty()) real = ToUtf8Lenient(part);
         result = Join(result, real);
     }
     diskPath = result.empty() ? "." : result;

@@ -6,7 +6,7 @@
 #include "core/log.h"
 #include "data/file_kinds.h"
 #include "data/record_io.h"
-#include "data/sjis_text.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ static_assert(std::size(kIniDefaults) == cSystemData::kIniKeys);
 
 std::vector<cMenuItemData> Menu(const char* const* texts, size_t n) {
     std::vector<cMenuItemData> menu(n);
-    for (size_t i = 0; i < n; ++i) menu[i].m_strText = SjisText(texts[i]);
+    for (size_t i = 0; i < n; ++i) menu[i].m_strText = Utf8ToSjis(texts[i]);
     return menu;
 }
 
@@ -98,7 +98,7 @@ cSystemData::cSystemData()
       m_IniKeys(kIniKeys) {
     // The lives item reserves two cells; the scores six.
     m_Hud[4].m_nDigits = 2;
-    for (const char* w : kWordTexts) m_Words.push_back(SjisText(w));
+    for (const char* w : kWordTexts) m_Words.push_back(Utf8ToSjis(w));
     for (int i = 0; i < kIniKeys; ++i) {
         m_IniKeys[static_cast<size_t>(i)].m_strKey = kIniDefaults[i].key;
         m_IniKeys[static_cast<size_t>(i)].m_nKind = kIniDefaults[i].kind;

@@ -7,7 +7,7 @@
 #include "core/log.h"
 #include "data/file_kinds.h"
 #include "data/record_io.h"
-#include "data/sjis_text.h"
+#include "text/sjis_text.h"
 
 void cWorldMapListData::RegisterFields(uint32_t version) {
     Field("nId", m_nId);
@@ -41,7 +41,7 @@ void cWorldMapPosData::RegisterFields(uint32_t version) {
 
 void cWorldMapPosData::Tail(cRecordIO& io) { io.ChildList("items", m_Items); }
 
-cWorldMapData::cWorldMapData() : m_strName(SjisText("ワールド")) {
+cWorldMapData::cWorldMapData() : m_strName(Utf8ToSjis("ワールド")) {
     m_Cells.assign(static_cast<size_t>(m_nPitch) * static_cast<size_t>(m_nHeight), 0);
 }
 

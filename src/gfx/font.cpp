@@ -8,8 +8,7 @@
 
 #include "core/close_request.h"
 #include "core/log.h"
-#include "gfx/sjis_text.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 const char* const kFastFontFullSetUtf8 =
     "０１２３４５６７８９ー～、。．！？「」（）・…※→↑↓←＋－＝○●×ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ"
@@ -24,7 +23,7 @@ constexpr uint16_t kWideSpace = 0x8140;
 // Glyph surfaces start out as the transparent colour, so that copying a
 // cell keyed leaves the background around the ink.
 const std::string& FastFontFullSetSjis() {
-    static const std::string sjis = host::Utf8ToSjis(kFastFontFullSetUtf8);
+    static const std::string sjis = Utf8ToSjis(kFastFontFullSetUtf8);
     return sjis;
 }
 

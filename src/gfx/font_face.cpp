@@ -9,7 +9,7 @@
 #include <set>
 
 #include "core/log.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ bool cFontFace::Open(const std::string& faceName, int width, int height) {
     height_ = height > 0 ? height : 16;
     ascent_ = height_;
     int index = 0;
-    file_ = FindFontFile(host::ToUtf8Lenient(faceName), index);
+    file_ = FindFontFile(ToUtf8Lenient(faceName), index);
     if (file_.empty() || !Library()) {
         ReportLog("フォントを開けません: %s", faceName.c_str());
         return false;

@@ -4,13 +4,13 @@
 
 #include "core/error_box.h"
 #include "core/log.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 void DefaultFontDescs(FONTDESC* d) {
     const int heights[3] = {9, 16, 30};
     const int pitches[3] = {10, 16, 32};
     const int fast[3] = {2, 2, 0};
-    const std::string face = host::Utf8ToSjis("ＭＳ ゴシック");
+    const std::string face = Utf8ToSjis("ＭＳ ゴシック");
     for (int i = 0; i < 3; ++i) {
         d[i] = FONTDESC{};
         std::snprintf(d[i].szFace, sizeof d[i].szFace, "%s", face.c_str());

@@ -9,8 +9,8 @@
 #include "gfx/dd.h"
 #include "gfx/font.h"
 #include "gfx/pixel_rows.h"
-#include "platform/host/host.h"
-#include "platform/host/text_codec.h"
+#include "host/host.h"
+#include "text/sjis_text.h"
 
 DDSURFACEDATA* DDBackBuffer() {
     cGraphics* g = GfxReady();

@@ -11,16 +11,16 @@
 #include "core/thread.h"
 #include "gfx/dd.h"
 #include "gfx/gfx_startup.h"
-#include "platform/host/host.h"
-#include "platform/host/text_codec.h"
-#include "platform/host/vk_codes.h"
+#include "host/host.h"
+#include "host/vk_codes.h"
+#include "text/sjis_text.h"
 
 namespace {
 
 std::string ToSjis(const char* text) {
     std::string s = text ? text : "";
     bool ascii = std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return !ascii && host::IsValidUtf8(s) ? host::Utf8ToSjis(s) : s;
+    return !ascii && IsValidUtf8(s) ? Utf8ToSjis(s) : s;
 }
 
 void FillBox(cGraphics& g, DDSURFACEDATA& bb, int x, int y, int w, int h, uint32_t argb) {
@@ -58,7 +58,7 @@ int RunInGameBox(cGraphics& g, cFont& font, const std::string& text, const std::
     DDSURFACEDATA& bb = g.m_BackBuffer;
     std::vector<uint32_t> savedPixels = bb.pixels;
     std::vector<uint8_t> savedIndices = bb.indices;
-    const std::string yes = host::Utf8ToSjis(yesNo ? "はい" : "OK"), no = host::Utf8ToSjis("いいえ");
+    const std::string yes = Utf8ToSjis(yesNo ? "はい" : "OK"), no = Utf8ToSjis("いいえ");
     FONTSIZE body = font.Measure(text.c_str());
     FONTSIZE head = font.Measure(caption.c_str());
     int w = std::min(std::max({body.cx, head.cx, 10 * font.nPitchX}) + 32, bb.nWidth);
@@ -111,8 +111,8 @@ int DDMesBox(const char* szText, const char* szCaption, int nType) {
     cFont* font = AppFont(1);
     if (h && g && font && font->nPitchX > 0 && !h->IsHeadless() && !IsRequestServerThread())
         return RunInGameBox(*g, *font, ToSjis(szText), ToSjis(szCaption), yesNo);
-    std::string text = host::ToUtf8Lenient(szText ? szText : "");
-    std::string caption = host::ToUtf8Lenient(szCaption ? szCaption : "");
+    std::string text = ToUtf8Lenient(szText ? szText : "");
+    std::string caption = ToUtf8Lenient(szCaption ? szCaption : "");
     if (!h) {
         TraceLog("DDMesBox 失敗! %s, %s", text.c_str(), caption.c_str());
         return 0;

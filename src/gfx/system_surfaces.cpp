@@ -7,7 +7,7 @@
 #include "core/checked_index.h"
 #include "core/error_box.h"
 #include "core/log.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void InitSystemSurfaceTable(SURFACETABLE* t) {
     Set(t[54], "bmp\\WorldBack.bmp", false, kSystem, false, true);
     for (int i = 0; i < 8; ++i) {
         std::snprintf(name, sizeof name, "背景その%d.bmp", i + 1);
-        Set(t[55 + i], host::Utf8ToSjis(name).c_str(), i > 0, kVideo, false, true);
+        Set(t[55 + i], Utf8ToSjis(name).c_str(), i > 0, kVideo, false, true);
     }
     Blank(t[63], 256, 960, true, kSystem);
     Blank(t[64], 256, 960, true, kSystem);
@@ -122,7 +122,7 @@ bool DDLoadSystemSurfaces(SURFACETABLE* lpTable, DDSURFACEDATA* lpSurfaces, cons
         bool sizeOnly = e.bDDOnly && g->m_bDirect3D;
         if (!DDCreateSurfaceFromFile(sd, e.szFileName, e.bKeyed, e.nMemory, e.nMirrorW, e.nMirrorH, sizeOnly)) {
             if (e.bOptional) continue;
-            ErrorBoxF("%s の読み込みに失敗！", host::ToUtf8Lenient(e.szFileName).c_str());
+            ErrorBoxF("%s の読み込みに失敗！", ToUtf8Lenient(e.szFileName).c_str());
             return false;
         }
     }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/shell/command_line.h"
 
 namespace {
 

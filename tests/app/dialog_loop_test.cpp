@@ -5,8 +5,8 @@
 #include <csignal>
 
 #include "app/dialog/dialog_loop.h"
-#include "app/frame_services.h"
-#include "app/shell.h"
+#include "app/frame/frame_services.h"
+#include "app/shell/shell.h"
 #include "core/close_request.h"
 #include "core/runtime.h"
 #include "gfx/gfx_startup.h"

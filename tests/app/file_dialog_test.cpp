@@ -11,11 +11,11 @@
 #include "app/dialog/file_dialog.h"
 #include "app/scenes/title_requests.h"
 #include "data/game_path.h"
-#include "platform/host/text_codec.h"
-#include "platform/host/vk_codes.h"
-#include "platform/input/input_system.h"
+#include "host/vk_codes.h"
+#include "input/input_system.h"
 #include "support/current_game_dir.h"
 #include "support/temp_dir.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -67,15 +67,15 @@ TEST(FileDialogListing, MatchingFilesWithTheirShiftJisNames) {
     Touch(dir / "notes.txt");
     std::filesystem::create_directory(dir / "folder.stg4_576");
     // A name copied from Windows keeps its Shift-JIS bytes; "ソ" ends in 0x5C.
-    Touch(dir / host::Utf8ToSjis("ステージ.stg4_576"));
-    Touch(dir / host::Utf8ToSjis("ソ.stg4_576"));
+    Touch(dir / Utf8ToSjis("ステージ.stg4_576"));
+    Touch(dir / Utf8ToSjis("ソ.stg4_576"));
     Touch(dir / "森.stg4_576");
 
     std::vector<cDialogFile> files = ListDialogFiles(dir.Path(), "*.stg4_*", eFileOrder::ByName);
     EXPECT_EQ(Shown(files), (std::vector<std::string>{"A.STG4_575", "b.stg4_576", "ステージ.stg4_576", "ソ.stg4_576",
                                                       "森.stg4_576"}));
-    for (const cDialogFile& f : files) EXPECT_EQ(f.gameName, host::Utf8ToSjis(f.shownName)) << f.shownName;
-    EXPECT_EQ(files[2].diskName, host::Utf8ToSjis("ステージ.stg4_576"));
+    for (const cDialogFile& f : files) EXPECT_EQ(f.gameName, Utf8ToSjis(f.shownName)) << f.shownName;
+    EXPECT_EQ(files[2].diskName, Utf8ToSjis("ステージ.stg4_576"));
     EXPECT_EQ(files[4].diskName, "森.stg4_576");
 
     EXPECT_EQ(Shown(ListDialogFiles(dir.Path(), "*.rpl4_*", eFileOrder::ByName)),
@@ -96,7 +96,7 @@ TEST(FileDialogListing, NewestFirstThenByName) {
 TEST(FileDialogListing, ChosenNamesFindTheirFilesThroughTheGamePaths) {
     cCurrentGameDir game;
     std::filesystem::create_directories(game / "data/stg4");
-    std::string sjisName = host::Utf8ToSjis("ソ.stg4_576");
+    std::string sjisName = Utf8ToSjis("ソ.stg4_576");
     Touch(game / ("data/stg4/" + sjisName));
     Touch(game / "data/stg4/森.stg4_576");
     Touch(game / "data/stg4/Cave.stg4_576");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/instance_lock.h"
+#include "app/shell/instance_lock.h"
 #include "support/temp_dir.h"
 
 namespace {

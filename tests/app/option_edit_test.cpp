@@ -2,7 +2,7 @@
 
 #include "app/scenes/option_edit.h"
 #include "data/user/option_data.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 TEST(OptionEdit, EachValueWrapsBetweenZeroAndItsMaximum) {
     struct Case {
@@ -60,7 +60,7 @@ TEST(OptionEdit, ValueTexts) {
     o.m_nColorSet = 12;
     o.m_strRankName = "abc";
     EXPECT_EQ(OptionValueText(o, OPTION_MUSIC), "OFF");
-    EXPECT_EQ(OptionValueText(o, OPTION_RANK_MODE), host::Utf8ToSjis("自動登録（登録名入力）"));
+    EXPECT_EQ(OptionValueText(o, OPTION_RANK_MODE), Utf8ToSjis("自動登録（登録名入力）"));
     EXPECT_EQ(OptionValueText(o, OPTION_COLOR_SET), "12");
     EXPECT_EQ(OptionValueText(o, OPTION_RANK_NAME), "abc");
     EXPECT_EQ(OptionValueText(o, OPTION_BACK), "");

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "app/frame/scene_manager.h"
 #include "app/play/progress.h"
-#include "app/scene_manager.h"
 #include "core/close_request.h"
 #include "core/log.h"
 #include "data/game_folder.h"

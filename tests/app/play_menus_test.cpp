@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "app/play/popup_menu.h"
-#include "app/play/save_list.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/save_list.h"
 #include "core/runtime.h"
 #include "data/system_data.h"
-#include "platform/host/text_codec.h"
-#include "platform/input/player_input.h"
+#include "input/player_input.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ TEST(PlayPopupMenu, WidthFollowsTheLongestLineInCharacters) {
         int left;
     } cases[] = {
         // "ステージに挑む" / "やっぱりやめる": seven characters each, plus the cursor column.
-        {{host::Utf8ToSjis("ステージに挑む"), host::Utf8ToSjis("やっぱりやめる")}, true, 128, 304 - 64},
-        {{host::Utf8ToSjis("ステージに挑む"), host::Utf8ToSjis("やっぱりやめる")}, false, 112, 304 - 56},
-        {{"OK", host::Utf8ToSjis("いいえ")}, true, 64, 304 - 32},
+        {{Utf8ToSjis("ステージに挑む"), Utf8ToSjis("やっぱりやめる")}, true, 128, 304 - 64},
+        {{Utf8ToSjis("ステージに挑む"), Utf8ToSjis("やっぱりやめる")}, false, 112, 304 - 56},
+        {{"OK", Utf8ToSjis("いいえ")}, true, 64, 304 - 32},
         {{"abcde"}, true, 96, 304 - 48},  // single-byte characters count one as well
     };
     for (const Case& c : cases) {

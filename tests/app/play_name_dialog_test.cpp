@@ -8,13 +8,13 @@
 #include "core/requests.h"
 #include "core/runtime.h"
 #include "data/user/play_data.h"
-#include "platform/host/host.h"
-#include "platform/host/text_codec.h"
-#include "platform/host/vk_codes.h"
+#include "host/host.h"
+#include "host/vk_codes.h"
+#include "text/sjis_text.h"
 
 namespace {
 
-std::string Sjis(const char* utf8) { return host::Utf8ToSjis(utf8); }
+std::string Sjis(const char* utf8) { return Utf8ToSjis(utf8); }
 
 void Key(cNameDialog& d, int vk) { d.OnKey({vk}); }
 

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "app/play/play_start.h"
-#include "app/play/save_list.h"
+#include "app/widgets/save_list.h"
 #include "play_fixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // registration into the stage's file, and the genre helpers the menus use.
 #include "app/play/play_start.h"
 #include "app/play/ranking_services.h"
+#include "app/widgets/ranking_view.h"
 #include "data/byte_builder.h"
 #include "data/user/user_files.h"
 #include "play_fixture.h"

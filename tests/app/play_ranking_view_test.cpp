@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "app/frame/scene_manager.h"
 #include "app/play/ranking_services.h"
-#include "app/scene_manager.h"
+#include "app/widgets/ranking_view.h"
 #include "core/runtime.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"

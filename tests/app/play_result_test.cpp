@@ -2,9 +2,9 @@
 // stores, and the scene that follows.
 #include <filesystem>
 
+#include "app/frame/scene.h"
 #include "app/play/play_start.h"
 #include "app/play/stage_result.h"
-#include "app/scene.h"
 #include "core/checked_index.h"
 #include "data/stage/stage_store.h"
 #include "data/user/user_files.h"

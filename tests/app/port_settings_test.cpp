@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/port_settings.h"
-#include "app/user_folders.h"
+#include "app/shell/port_settings.h"
+#include "app/shell/user_folders.h"
 #include "support/current_game_dir.h"
 #include "support/temp_dir.h"
 

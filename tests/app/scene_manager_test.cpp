@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/env_settings.h"
-#include "app/scene.h"
-#include "app/scene_manager.h"
+#include "app/frame/env_settings.h"
+#include "app/frame/scene.h"
+#include "app/frame/scene_manager.h"
 #include "core/close_request.h"
 #include "core/exit_status.h"
 #include "core/log.h"
 #include "core/runtime.h"
-#include "platform/host/host.h"
+#include "host/host.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/dialog/startup_dialog.h"
-#include "platform/host/vk_codes.h"
+#include "host/vk_codes.h"
 
 namespace {
 

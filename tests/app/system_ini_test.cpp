@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/screen_mode.h"
-#include "app/system_ini.h"
+#include "app/shell/screen_mode.h"
+#include "app/shell/system_ini.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST(ScreenMode, DepthVSyncAndValidation) {
         // DirectDraw
         {0, 1, 0, 2, false, 32, true, true, 0, 32, 0},
         {0, 0, 0, 2, false, 32, true, false, 0, 8, 0},   // not full colour: 8 bits full screen
-        {0, 0, 0, 2, true, 32, false, false, 1, 32, 0},  // before Vista the blank is waited for
+        {0, 0, 0, 2, true, 32, false, false, 1, 32, 0},  // without composition the blank is waited for
         {0, 0, 8, 2, true, 32, true, false, 0, 8, 2},    // 8 bits in a full-colour project
         {0, 1, 8, 0, false, 32, true, true, 0, 8, 2},    // 8 bits in a window
         {0, 0, 24, 0, false, 32, true, false, 0, 24, 2},

@@ -2,7 +2,7 @@
 
 #include "app/scenes/title_menu.h"
 #include "data/system_data.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ std::vector<cMenuItemData> Menu(std::initializer_list<std::pair<int, const char*
     for (auto [enabled, text] : items) {
         cMenuItemData m;
         m.m_bEnable = enabled;
-        m.m_strText = host::Utf8ToSjis(text);
+        m.m_strText = Utf8ToSjis(text);
         menu.push_back(m);
     }
     return menu;

@@ -8,7 +8,7 @@
 #include "app/scenes/worldmap_model.h"
 #include "data/user/play_data.h"
 #include "data/world_map.h"
-#include "platform/input/player_input.h"
+#include "input/player_input.h"
 
 namespace {
 

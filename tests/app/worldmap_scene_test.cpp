@@ -8,14 +8,14 @@
 #include <initializer_list>
 #include <memory>
 
-#include "app/env_settings.h"
+#include "app/frame/env_settings.h"
+#include "app/frame/scene_manager.h"
 #include "app/play/play_services.h"
-#include "app/play/ranking_overlay.h"
-#include "app/scene_factory.h"
-#include "app/scene_manager.h"
 #include "app/scenes/challenge_scene.h"
+#include "app/scenes/scene_factory.h"
 #include "app/scenes/worldmap_scene.h"
 #include "app/scenes/worldmenu_scene.h"
+#include "app/widgets/ranking_overlay.h"
 #include "core/close_request.h"
 #include "data/game_folder.h"
 #include "data/stage/stage_data.h"
@@ -24,11 +24,11 @@
 #include "data/user/play_data.h"
 #include "data/world_map.h"
 #include "gfx/gfx_startup.h"
-#include "platform/host/host.h"
-#include "platform/host/text_codec.h"
-#include "platform/host/vk_codes.h"
-#include "platform/input/input_system.h"
-#include "platform/input_fake_devices.h"
+#include "host/host.h"
+#include "host/vk_codes.h"
+#include "input/input_fake_devices.h"
+#include "input/input_system.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ cWorldMapPosItemData StageEntry(int stage, const char* file, bool noAuto = false
     e.m_nStage = stage;
     e.m_bNoAutoEntry = noAuto ? 1 : 0;
     e.m_nIconRow = stage % 4;
-    e.m_strName = host::Utf8ToSjis("ステージ") + std::to_string(stage);
+    e.m_strName = Utf8ToSjis("ステージ") + std::to_string(stage);
     e.m_strFile = file;
     return e;
 }
@@ -174,7 +174,7 @@ TEST_F(WorldMapScene, WalkingBlockingAndTheConfirmation) {
     ASSERT_EQ(Map()->m_nState, cWorldMapScene::STATE_CONFIRM);
     EXPECT_TRUE(Map()->StageLoaded());
     EXPECT_EQ(Map()->Popup().Cursor(), 1);
-    EXPECT_EQ(Map()->Popup().Text(), " " + host::Utf8ToSjis("ステージに挑む") + "\n " + host::Utf8ToSjis("やっぱりやめる"));
+    EXPECT_EQ(Map()->Popup().Text(), " " + Utf8ToSjis("ステージに挑む") + "\n " + Utf8ToSjis("やっぱりやめる"));
     EXPECT_EQ(Play().m_strStageKey, "data\\stg4\\meadow.");
     EXPECT_TRUE(boxes.empty());
 

@@ -8,9 +8,9 @@
 #include "byte_builder.h"
 #include "core/error_box.h"
 #include "data/database.h"
-#include "data/sjis_text.h"
 #include "game_folder.h"
 #include "round_trip.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ TEST(DatabaseConversions, AnimationSetOf118GetsFourAnimations) {
     ASSERT_EQ(loaded.m_Anime.size(), 4u);
     EXPECT_EQ(loaded.m_Anime[0].m_strName, "a");
     EXPECT_EQ(loaded.m_Anime[1].m_Frames.size(), 3u);
-    EXPECT_EQ(loaded.m_Anime[2].m_strName, SjisText("飛行"));
-    EXPECT_EQ(loaded.m_Anime[3].m_strName, SjisText("飛行移動"));
+    EXPECT_EQ(loaded.m_Anime[2].m_strName, Utf8ToSjis("飛行"));
+    EXPECT_EQ(loaded.m_Anime[3].m_strName, Utf8ToSjis("飛行移動"));
     // The added ones are new animations: one frame, bParam 1.
     EXPECT_EQ(loaded.m_Anime[3].m_Frames.size(), 1u);
     EXPECT_EQ(loaded.m_Anime[3].m_bParam, 1);
@@ -107,7 +107,7 @@ TEST(DatabaseConversions, AnimationSetOf118GetsFourAnimations) {
     set.m_Anime.resize(6);
     set.m_Anime[2].m_strName = "x";
     EXPECT_EQ(ThroughVersion<cAnimeSetData>(127, {set})[0].m_Anime.size(), 4u);
-    EXPECT_EQ(ThroughVersion<cAnimeSetData>(127, {set})[0].m_Anime[2].m_strName, SjisText("飛行"));
+    EXPECT_EQ(ThroughVersion<cAnimeSetData>(127, {set})[0].m_Anime[2].m_strName, Utf8ToSjis("飛行"));
     EXPECT_EQ(ThroughVersion<cAnimeSetData>(128, {set})[0].m_Anime.size(), 6u);
     EXPECT_EQ(ThroughVersion<cAnimeSetData>(128, {set})[0].m_Anime[2].m_strName, "x");
 }
@@ -115,8 +115,8 @@ TEST(DatabaseConversions, AnimationSetOf118GetsFourAnimations) {
 TEST(DatabaseConversions, NewRecordsHaveTheirDefaults) {
     cAnimeSetData set;
     ASSERT_EQ(set.m_Anime.size(), 4u);
-    EXPECT_EQ(set.m_Anime[0].m_strName, SjisText("立ち"));
-    EXPECT_EQ(set.m_Anime[1].m_strName, SjisText("立ち移動"));
+    EXPECT_EQ(set.m_Anime[0].m_strName, Utf8ToSjis("立ち"));
+    EXPECT_EQ(set.m_Anime[1].m_strName, Utf8ToSjis("立ち移動"));
     EXPECT_EQ(set.m_nParam1, 4);
     EXPECT_EQ(set.m_nParam2, 8);
     cAnimeData anime;

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "byte_builder.h"
-#include "data/sjis_text.h"
 #include "data/system_data.h"
 #include "round_trip.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -21,13 +21,13 @@ TEST(SystemData, RoundTripsAndHasItsFieldCount) {
 TEST(SystemData, NewSettingsCarryTheDefaults) {
     cSystemData s;
     ASSERT_EQ(s.m_TitleMenu.size(), 7u);
-    EXPECT_EQ(s.m_TitleMenu[0].m_strText, SjisText("はじめから"));
-    EXPECT_EQ(s.m_TitleMenu[6].m_strText, SjisText("しゅうりょう"));
+    EXPECT_EQ(s.m_TitleMenu[0].m_strText, Utf8ToSjis("はじめから"));
+    EXPECT_EQ(s.m_TitleMenu[6].m_strText, Utf8ToSjis("しゅうりょう"));
     ASSERT_EQ(s.m_MapMenu.size(), 4u);
-    EXPECT_EQ(s.m_MapMenu[3].m_strText, SjisText("タイトルへ"));
+    EXPECT_EQ(s.m_MapMenu[3].m_strText, Utf8ToSjis("タイトルへ"));
     ASSERT_EQ(s.m_Words.size(), 28u);
-    EXPECT_EQ(s.Word(16), SjisText("保存先が不明です！一度は「セーブ」して下さい！"));
-    EXPECT_EQ(s.Word(27), SjisText("F3キーでランキングへ登録"));
+    EXPECT_EQ(s.Word(16), Utf8ToSjis("保存先が不明です！一度は「セーブ」して下さい！"));
+    EXPECT_EQ(s.Word(27), Utf8ToSjis("F3キーでランキングへ登録"));
     EXPECT_EQ(s.Word(28), "");
     EXPECT_EQ(s.m_SoundFiles.size(), 17u);
     ASSERT_EQ(s.m_IniKeys.size(), 9u);
@@ -103,10 +103,10 @@ TEST(SystemData, ShortListsAreFilledUpForTheGame) {
     ASSERT_TRUE(LoadContentBytes(bytes, runtime, true));
     const cSystemData& s = runtime.record;
     EXPECT_EQ(s.m_Words.size(), 28u);
-    EXPECT_EQ(s.Word(20), SjisText("つづける"));
+    EXPECT_EQ(s.Word(20), Utf8ToSjis("つづける"));
     ASSERT_EQ(s.m_TitleMenu.size(), 7u);
     EXPECT_EQ(s.m_TitleMenu[1].m_strText, "mine");
-    EXPECT_EQ(s.m_TitleMenu[2].m_strText, SjisText("チャレンジ"));
+    EXPECT_EQ(s.m_TitleMenu[2].m_strText, Utf8ToSjis("チャレンジ"));
     EXPECT_EQ(s.m_Lives.size(), 4u);
     ASSERT_EQ(s.m_PlayModes.size(), 4u);
     EXPECT_EQ(s.m_PlayModes[0].m_Genres.size(), 5u);

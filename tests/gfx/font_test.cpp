@@ -4,40 +4,20 @@
 
 #include "gfx/font.h"
 #include "gfx/font_setup.h"
-#include "gfx/sjis_text.h"
 #include "gfx_test_support.h"
-#include "platform/host/frame_digest.h"
-#include "platform/host/png_writer.h"
-#include "platform/host/text_codec.h"
+#include "host/frame_digest.h"
+#include "host/png_writer.h"
+#include "text/sjis_text.h"
 
 using namespace gfxtest;
 
 namespace {
 
-std::string Sjis(const char* utf8) { return host::Utf8ToSjis(utf8); }
+std::string Sjis(const char* utf8) { return Utf8ToSjis(utf8); }
 
 const std::string& Gothic() {
     static const std::string face = Sjis("ＭＳ ゴシック");
     return face;
-}
-
-TEST(SjisText, CountsCharactersAndLines) {
-    std::string text = Sjis("あいう\nAB\n");
-    EXPECT_EQ(SjisLongestLine(text), 3);
-    EXPECT_EQ(SjisLineCount(text), 2);
-    // A lead byte without a valid trail byte is a character of its own.
-    std::string broken = "\x82\x0A" "A";
-    EXPECT_EQ(SjisCharAt(broken, 0).length, 1);
-    EXPECT_EQ(SjisLineCount(broken), 2);
-    // Menus and dialogs size themselves by the same count the fonts draw.
-    EXPECT_EQ(SjisCharacters(Sjis("あいAう")), 4);
-    EXPECT_EQ(SjisCharacters("\x81\x20"), 2);
-    EXPECT_EQ(SjisCharacters("A\x82"), 2);  // a lead byte at the end
-    EXPECT_EQ(SjisCharacters(""), 0);
-    EXPECT_EQ(SjisToCodePoint(SjisCharAt(Sjis("漢"), 0).code, true), 0x6F22u);
-    EXPECT_EQ(SjisToCodePoint(0x5C, false), 0xA5u);
-    EXPECT_EQ(SjisToCodePoint(0xB1, false), 0xFF71u);  // half-width katakana
-    EXPECT_EQ(SjisToCodePoint(0x07, false), 0u);
 }
 
 TEST(Font, MeasuresWithAndWithoutAGrid) {

@@ -4,8 +4,8 @@
 
 #include "gfx/gfx_startup.h"
 #include "gfx_test_support.h"
-#include "platform/host/host.h"
-#include "platform/host/vk_codes.h"
+#include "host/host.h"
+#include "host/vk_codes.h"
 
 using namespace gfxtest;
 

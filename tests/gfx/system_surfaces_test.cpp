@@ -7,7 +7,7 @@
 #include "gfx/gfx_startup.h"
 #include "gfx/system_surfaces.h"
 #include "gfx_test_support.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 using namespace gfxtest;
 
@@ -37,7 +37,7 @@ TEST(SystemSurfaces, TableEntries) {
     EXPECT_STREQ(t[68].szFileName, "E");
     EXPECT_EQ(t[63].nHeight, 960);
     EXPECT_FALSE(t[66].bKeyed);
-    EXPECT_EQ(std::string(t[56].szFileName), host::Utf8ToSjis("背景その2.bmp"));
+    EXPECT_EQ(std::string(t[56].szFileName), Utf8ToSjis("背景その2.bmp"));
 }
 
 TEST(SystemSurfaces, LoadingFailuresAndOptionalEntries) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/host/headless/input_script.h"
-#include "platform/host/vk_codes.h"
+#include "host/headless/input_script.h"
+#include "host/vk_codes.h"
 
 namespace {
 

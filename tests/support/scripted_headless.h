@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/runtime.h"
-#include "platform/host/host.h"
-#include "platform/input/input_system.h"
+#include "host/host.h"
+#include "input/input_system.h"
 #include "support/temp_dir.h"
 
 class cScriptedHeadless {

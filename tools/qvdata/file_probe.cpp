@@ -1,12 +1,12 @@
 #include "file_probe.h"
 
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace qvdata {
 
 std::string BaseName(const std::string& path) {
     size_t slash = path.find_last_of('/');
-    return host::ToUtf8Lenient(slash == std::string::npos ? path : path.substr(slash + 1));
+    return ToUtf8Lenient(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 bool LoadAs(const cFileKind& kind, const std::vector<uint8_t>& bytes, const std::string& name, bool asRuntime,

@@ -6,7 +6,7 @@
 #include <limits>
 #include <set>
 
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace qvdata {
 
@@ -283,15 +283,15 @@ void CheckAllKnown(const Json& object, const std::set<std::string>& known, const
 }  // namespace
 
 Json TextToJson(const std::string& sjis) {
-    std::string utf8 = host::SjisToUtf8(sjis);
-    if (host::Utf8ToSjis(utf8) == sjis) return utf8;
+    std::string utf8 = SjisToUtf8(sjis);
+    if (Utf8ToSjis(utf8) == sjis) return utf8;
     return Json{{"hex", ToHex(sjis.data(), sjis.size())}};
 }
 
 std::string TextFromJson(const Json& value, const std::string& where) {
     if (value.is_string()) {
         const std::string& utf8 = value.get_ref<const std::string&>();
-        std::string sjis = host::Utf8ToSjis(utf8);
+        std::string sjis = Utf8ToSjis(utf8);
         // Characters without a Shift-JIS form come out as '?': refuse rather
         // than change the author's text.
         if (std::count(sjis.begin(), sjis.end(), '?') != std::count(utf8.begin(), utf8.end(), '?'))

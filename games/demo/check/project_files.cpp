@@ -8,11 +8,11 @@
 #include "data/system_data.h"
 #include "data/world_map.h"
 #include "demo_data_check.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
-std::string Shown(const std::string& sjis) { return host::ToUtf8Lenient(sjis); }
+std::string Shown(const std::string& sjis) { return ToUtf8Lenient(sjis); }
 
 template <class T>
 void NamedFiles(const std::vector<T>& list, const char* file, cCheckReport& report) {

@@ -3,7 +3,7 @@
 #include "gfx/dd.h"
 #include "gfx/font.h"
 #include "gfx/gfx_startup.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 // The fonts' text and frame colours of the game's palette.
@@ -15,7 +15,7 @@ cFont* g_pDialogFont = nullptr;
 }  // namespace
 
 cDialogFontScope::cDialogFontScope() : m_pFont(new cFont), m_pPrevious(g_pDialogFont) {
-    std::string face = host::Utf8ToSjis("ＭＳ Ｐゴシック");
+    std::string face = Utf8ToSjis("ＭＳ Ｐゴシック");
     if (m_pFont->Create(face.c_str(), 0, 16, 0, 18, kTextColour, SystemSurface(SS_WINDOW), 1, kFrameColour, nullptr,
                         false))
         g_pDialogFont = m_pFont;
@@ -38,13 +38,13 @@ void DrawDialogTextSjis(DDSURFACEDATA* frame, int x, int y, const std::string& s
 }
 
 void DrawDialogText(DDSURFACEDATA* frame, int x, int y, const std::string& utf8) {
-    DrawDialogTextSjis(frame, x, y, host::Utf8ToSjis(utf8));
+    DrawDialogTextSjis(frame, x, y, Utf8ToSjis(utf8));
 }
 
 int DialogTextWidth(const std::string& utf8) {
     cFont* f = DialogFont();
     if (!f) return 0;
-    return f->Measure(host::Utf8ToSjis(utf8).c_str()).cx;
+    return f->Measure(Utf8ToSjis(utf8).c_str()).cx;
 }
 
 void DrawFocus(DDSURFACEDATA* frame, int x, int y, int w, int h) { DDFrameRect(frame, x, y, w, h, 1, kTextColour); }

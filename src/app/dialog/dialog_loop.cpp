@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "app/dialog/dialog_draw.h"
-#include "app/shell.h"
+#include "app/frame/window_state.h"
 #include "core/close_request.h"
 #include "gfx/dd.h"
 #include "gfx/surface.h"
-#include "platform/host/host.h"
-#include "platform/host/vk_codes.h"
-#include "platform/input/input_system.h"
+#include "host/host.h"
+#include "host/vk_codes.h"
+#include "input/input_system.h"
 
 namespace {
 

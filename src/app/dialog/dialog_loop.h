@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/input/dialog_input.h"
+#include "input/dialog_input.h"
 
 struct DDSURFACEDATA;
 

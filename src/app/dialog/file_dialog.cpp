@@ -11,9 +11,8 @@
 #include "gfx/dd.h"
 #include "gfx/font.h"
 #include "gfx/gfx_startup.h"
-#include "gfx/sjis_text.h"
-#include "platform/host/text_codec.h"
-#include "platform/host/vk_codes.h"
+#include "host/vk_codes.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -123,7 +122,7 @@ std::vector<cDialogFile> ListDialogFiles(const std::string& diskFolder, std::str
         if (real == "." || real == "..") continue;
         // Names on disk may be UTF-8 or the raw Shift-JIS bytes of a game made
         // on Windows; both are shown and matched in their UTF-8 form.
-        std::string utf8 = host::ToUtf8Lenient(real);
+        std::string utf8 = ToUtf8Lenient(real);
         if (!MatchAnyFilePattern(patterns, utf8)) continue;
         struct stat st;
         std::string full = diskFolder.empty() ? real : diskFolder + "/" + real;
@@ -134,8 +133,8 @@ std::vector<cDialogFile> ListDialogFiles(const std::string& diskFolder, std::str
         // The game keeps its names in Shift-JIS (the stage key and the
         // ranking file are made from it); a name that Shift-JIS cannot hold
         // keeps its disk bytes, which the path resolver finds as they are.
-        std::string sjis = host::Utf8ToSjis(utf8);
-        f.gameName = host::SjisToUtf8(sjis) == utf8 ? sjis : real;
+        std::string sjis = Utf8ToSjis(utf8);
+        f.gameName = SjisToUtf8(sjis) == utf8 ? sjis : real;
         f.modified = static_cast<int64_t>(st.st_mtime);
         files.push_back(std::move(f));
     }
@@ -162,7 +161,7 @@ cFileDialog::cFileDialog(cFileDialogSetup setup)
 cFileDialog::cFileDialog(cFileDialogSetup setup, std::vector<cDialogFile> files)
     : m_Setup(std::move(setup)), m_aFiles(std::move(files)) {
     for (const cDialogFile& f : m_aFiles) {
-        m_aRowNames.push_back(FitSjis(host::Utf8ToSjis(f.shownName), kNameChars));
+        m_aRowNames.push_back(FitSjis(Utf8ToSjis(f.shownName), kNameChars));
         m_aRowDates.push_back(DateText(f.modified));
     }
 }

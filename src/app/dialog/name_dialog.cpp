@@ -6,9 +6,8 @@
 #include "data/user/play_data.h"
 #include "gfx/dd.h"
 #include "gfx/font.h"
-#include "gfx/sjis_text.h"
-#include "platform/host/text_codec.h"
-#include "platform/host/vk_codes.h"
+#include "host/vk_codes.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -64,7 +63,7 @@ void cNameDialog::OnText(const std::string& utf8) {
         std::string one = utf8.substr(i, n);
         i += n;
         if (static_cast<unsigned char>(one[0]) < 0x20 || one == "\x7f") continue;
-        std::string sjis = host::Utf8ToSjis(one);
+        std::string sjis = Utf8ToSjis(one);
         // A character the game's code page has no form for would be stored as "?".
         if (sjis.empty() || (sjis == "?" && one != "?")) continue;
         Insert(sjis);

@@ -1,7 +1,7 @@
 #include "app/dialog/startup_dialog.h"
 
 #include "app/dialog/dialog_draw.h"
-#include "platform/host/vk_codes.h"
+#include "host/vk_codes.h"
 
 namespace {
 constexpr int kW = 448, kH = 272;

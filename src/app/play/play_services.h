@@ -5,8 +5,8 @@
 
 #include "app/play/carried_values.h"
 #include "app/play/play_start.h"
-#include "app/play/popup_menu.h"
 #include "app/play/progress.h"
 #include "app/play/ranking_services.h"
-#include "app/play/save_list.h"
 #include "app/play/stage_result.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/save_list.h"

@@ -1,7 +1,8 @@
 #include "app/play/play_start.h"
 
-#include "app/scene.h"
-#include "app/scene_manager.h"
+#include "app/frame/scene.h"
+#include "app/frame/scene_manager.h"
+#include "audio/sound.h"
 #include "core/checked_index.h"
 #include "core/error_box.h"
 #include "core/log.h"
@@ -11,8 +12,7 @@
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "data/world_map.h"
-#include "platform/host/text_codec.h"
-#include "platform/sound/sound.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void GiveLives(cPlayData& play, int kind, bool forceUnlimited) {
 // unless its load already told the player (damaged) or the program closes.
 void TellUnreadable(const cStageLoadResult& result, const std::string& name) {
     if (result.status == eStageLoad::Damaged || result.status == eStageLoad::Quit) return;
-    std::string shown = host::ToUtf8Lenient(result.path.empty() ? name : result.path);
+    std::string shown = ToUtf8Lenient(result.path.empty() ? name : result.path);
     ErrorBox(FormatText("ステージファイル %s が読み込めません！", shown.c_str()));
 }
 
@@ -62,7 +62,7 @@ bool IsStoredStageNameAllowed(std::string_view storedName) {
     for (const std::string& part : parts)
         if (part.empty() || part == "." || part == "..") ok = false;
     if (!ok) {
-        ReportLog("refused a stage name outside data\\stg4: %s", host::ToUtf8Lenient(storedName).c_str());
+        ReportLog("refused a stage name outside data\\stg4: %s", ToUtf8Lenient(storedName).c_str());
     }
     return ok;
 }
@@ -181,7 +181,7 @@ bool StartFreePlay(const std::string& path, bool versioned, ePathTrust trust) {
     if (!versioned && !IsFreePlayStageFileName(name)) {
         // A replay (or anything else) is no stage file: its end fails the
         // damage check, which would close the program. Tell and stay.
-        ReportLog("free play of %s refused: not a stage file", host::ToUtf8Lenient(name).c_str());
+        ReportLog("free play of %s refused: not a stage file", ToUtf8Lenient(name).c_str());
         result.status = eStageLoad::Failed;
         result.path = name;
         ErrorBox(StageLoadMessage(result));

@@ -1,15 +1,16 @@
 #include "app/play/ranking_services.h"
 
 #include "app/dialog/name_dialog.h"
+#include "app/frame/scene_manager.h"
 #include "app/play/play_start.h"
-#include "app/scene_manager.h"
+#include "app/widgets/ranking_view.h"
+#include "audio/sound.h"
 #include "core/checked_index.h"
 #include "core/runtime.h"
 #include "data/system_data.h"
 #include "data/user/option_data.h"
 #include "data/user/play_data.h"
 #include "data/user/user_files.h"
-#include "platform/sound/sound.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/frame/scene.h"
+#include "app/frame/scene_manager.h"
 #include "app/play/play_start.h"
 #include "app/play/progress.h"
-#include "app/scene.h"
-#include "app/scene_manager.h"
 #include "core/checked_index.h"
 #include "core/runtime.h"
 #include "data/stage/stage_file.h"

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
+#include "app/frame/scene_manager.h"
 #include "app/play/play_start.h"
 #include "app/play/progress.h"
 #include "app/play/ranking_services.h"
-#include "app/scene_manager.h"
 #include "app/scenes/title_menu.h"
 #include "app/scenes/title_menu_draw.h"
+#include "audio/sound.h"
 #include "core/checked_index.h"
 #include "core/close_request.h"
 #include "core/runtime.h"
@@ -16,9 +17,8 @@
 #include "gfx/dd.h"
 #include "gfx/font.h"
 #include "gfx/gfx_startup.h"
-#include "gfx/sjis_text.h"
-#include "platform/input/input_system.h"
-#include "platform/sound/sound.h"
+#include "input/input_system.h"
+#include "text/sjis_text.h"
 
 namespace {
 constexpr int kTitleY = 32, kTotalY = 88;

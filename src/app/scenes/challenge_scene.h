@@ -3,9 +3,9 @@
 // and the start of the chosen stage.
 #pragma once
 
-#include "app/scene.h"
+#include "app/frame/scene.h"
 #include "app/scenes/challenge_list.h"
-#include "app/play/ranking_overlay.h"
+#include "app/widgets/ranking_overlay.h"
 
 class cChallengeScene : public cScene {
 public:

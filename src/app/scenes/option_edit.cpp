@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/user/option_data.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 int OptionMaximum(int entry) {
     switch (entry) {
@@ -38,8 +38,8 @@ void SetOptionValue(cOptionData& o, int entry, int value) {
 const std::string& RankModeText(int mode) {
     // Converted once: the options draw the value every frame.
     static const std::string texts[] = {
-        host::Utf8ToSjis("手動登録（登録名入力）"), host::Utf8ToSjis("手動登録（登録名固定）"),
-        host::Utf8ToSjis("自動登録（登録名入力）"), host::Utf8ToSjis("自動登録（登録名固定）"), std::string()};
+        Utf8ToSjis("手動登録（登録名入力）"), Utf8ToSjis("手動登録（登録名固定）"),
+        Utf8ToSjis("自動登録（登録名入力）"), Utf8ToSjis("自動登録（登録名固定）"), std::string()};
     return texts[mode >= 0 && mode < 4 ? mode : 4];
 }
 

@@ -1,17 +1,17 @@
 #include "app/scenes/option_scene.h"
 
 #include "app/dialog/name_dialog.h"
-#include "app/scene_manager.h"
+#include "app/frame/scene_manager.h"
 #include "app/scenes/title_menu.h"
 #include "app/scenes/title_menu_draw.h"
+#include "audio/sound.h"
 #include "core/close_request.h"
 #include "core/runtime.h"
 #include "data/system_data.h"
 #include "data/user/option_data.h"
 #include "data/user/user_files.h"
 #include "gfx/gfx_startup.h"
-#include "platform/input/input_system.h"
-#include "platform/sound/sound.h"
+#include "input/input_system.h"
 
 namespace {
 constexpr int kListX = 48, kListY = 96, kRowH = 16;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/scene.h"
+#include "app/frame/scene.h"
 #include "app/scenes/option_edit.h"
 
 class cOptionScene : public cScene {

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "app/scene_manager.h"
+#include "app/frame/scene_manager.h"
 #include "app/scenes/title_menu.h"
 #include "app/scenes/title_menu_draw.h"
+#include "audio/sound.h"
 #include "core/runtime.h"
 #include "data/stage/stage_data.h"
 #include "data/stage/stage_store.h"
 #include "data/user/play_data.h"
 #include "gfx/gfx_startup.h"
-#include "platform/host/text_codec.h"
-#include "platform/input/input_system.h"
-#include "platform/sound/sound.h"
+#include "input/input_system.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ void cStagePendingScene::Draw() {
     const cStageData& stage = WorkingStage();
     DrawCentred(AppFont(2), bb, 160, stage.m_strName);
     // Converted once: the scene draws them every frame.
-    static const std::string loaded = host::Utf8ToSjis("ステージの読み込みは完了しました。");
-    static const std::string notYet = host::Utf8ToSjis("ステージを遊ぶ部分はまだできていません。");
-    static const std::string keys = host::Utf8ToSjis("Ｚ・Ｘキーで戻ります");
+    static const std::string loaded = Utf8ToSjis("ステージの読み込みは完了しました。");
+    static const std::string notYet = Utf8ToSjis("ステージを遊ぶ部分はまだできていません。");
+    static const std::string keys = Utf8ToSjis("Ｚ・Ｘキーで戻ります");
     DrawCentred(AppFont(1), bb, 240, loaded);
     DrawCentred(AppFont(1), bb, 264, notYet);
     DrawCentred(AppFont(1), bb, 320, keys);

@@ -3,7 +3,7 @@
 // player back to where the stage was entered from.
 #pragma once
 
-#include "app/scene.h"
+#include "app/frame/scene.h"
 
 class cStagePendingScene : public cScene {
 public:

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/scene_manager.h"
+#include "app/frame/scene_manager.h"
 #include "core/log.h"
 #include "data/system_data.h"
-#include "gfx/sjis_text.h"
+#include "text/sjis_text.h"
 
 std::vector<int> EnabledMenuEntries(const std::vector<cMenuItemData>& items) {
     std::vector<int> entries;

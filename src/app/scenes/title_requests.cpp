@@ -1,8 +1,8 @@
 #include "app/scenes/title_requests.h"
 
+#include "app/frame/scene.h"
+#include "app/frame/scene_manager.h"
 #include "app/play/play_start.h"
-#include "app/scene.h"
-#include "app/scene_manager.h"
 #include "core/checked_index.h"
 #include "core/close_request.h"
 #include "core/error_box.h"
@@ -15,7 +15,7 @@
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "data/user/replay_file.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ bool LoadReplayForPlay(const std::string& path, ePathTrust trust) {
     cPlayData progress = *rt.pPlayData;
     eUserFileLoad result = LoadReplayFile(path, *stage, recording, progress, trust);
     if (result != eUserFileLoad::Loaded) {
-        ReportError("リプレイファイル %s が読み込めません！", host::ToUtf8Lenient(path).c_str());
+        ReportError("リプレイファイル %s が読み込めません！", ToUtf8Lenient(path).c_str());
         return false;
     }
     if (!CheckHeroStart(*stage)) return false;

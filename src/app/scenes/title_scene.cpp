@@ -1,10 +1,11 @@
 #include "app/scenes/title_scene.h"
 
+#include "app/frame/scene_manager.h"
 #include "app/play/play_start.h"
 #include "app/play/progress.h"
-#include "app/scene_manager.h"
 #include "app/scenes/title_menu_draw.h"
 #include "app/scenes/title_requests.h"
+#include "audio/sound.h"
 #include "core/checked_index.h"
 #include "core/close_request.h"
 #include "core/log.h"
@@ -15,8 +16,7 @@
 #include "gfx/dd.h"
 #include "gfx/font.h"
 #include "gfx/gfx_startup.h"
-#include "platform/input/input_system.h"
-#include "platform/sound/sound.h"
+#include "input/input_system.h"
 
 namespace {
 constexpr uint16_t kDecide = 1;

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "app/play/save_list.h"
-#include "app/scene.h"
+#include "app/frame/scene.h"
 #include "app/scenes/title_menu.h"
+#include "app/widgets/save_list.h"
 #include "gfx/surface.h"
 
 class cTitleScene : public cScene {

@@ -1,16 +1,16 @@
 #include "app/scenes/worldmap_scene.h"
 
-#include "app/frame_services.h"
+#include "app/frame/frame_services.h"
+#include "app/frame/scene_manager.h"
 #include "app/play/play_services.h"
-#include "app/scene_manager.h"
+#include "audio/sound.h"
 #include "core/close_request.h"
 #include "core/runtime.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "data/world_map.h"
 #include "gfx/gfx_startup.h"
-#include "platform/input/input_system.h"
-#include "platform/sound/sound.h"
+#include "input/input_system.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/play/popup_menu.h"
-#include "app/play/ranking_overlay.h"
-#include "app/scene.h"
+#include "app/frame/scene.h"
 #include "app/scenes/worldmap_model.h"
 #include "app/scenes/worldmap_view.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/ranking_overlay.h"
 
 class cWorldMapPosItemData;
 

@@ -8,7 +8,7 @@
 #include "data/world_map.h"
 #include "gfx/colour_cycle.h"
 #include "gfx/gfx_startup.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void cWorldMapView::DrawLives(DDSURFACEDATA* bb, const cPlayData& play) const {
     cFont* font = AppFont(1);
     if (!font) return;
     bool unlimited = play.m_nLives >= UNLIMITED_LIVES;
-    static const std::string infinity = host::Utf8ToSjis("∞");
+    static const std::string infinity = Utf8ToSjis("∞");
     std::string text = unlimited ? infinity : std::to_string(play.m_nLives);
     int digits = unlimited ? 1 : DigitCount(play.m_nLives);
     int x = kLivesRight - kGlyph * digits;

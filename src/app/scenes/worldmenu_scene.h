@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/play/popup_menu.h"
-#include "app/play/save_list.h"
-#include "app/scene.h"
+#include "app/frame/scene.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/save_list.h"
 
 class cWorldMenuScene : public cScene {
 public:

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "data/record_io.h"
-#include "data/sjis_text.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 void PutNameComment(cRecordIO& io, const char* key, std::string_view utf8Name) {
     if (io.Mode() != eRecordIOMode::JsonOut || utf8Name.empty()) return;
-    std::vector<std::string> names{SjisText(utf8Name)};
+    std::vector<std::string> names{Utf8ToSjis(utf8Name)};
     io.TextList((std::string("$") + key).c_str(), names);
 }
 
@@ -21,5 +20,5 @@ std::optional<std::string> TakeName(cRecordIO& io, const char* key) {
         io.Reject(std::string("\"") + key + "\" holds one name");
         return std::nullopt;
     }
-    return host::SjisToUtf8(names[0]);
+    return SjisToUtf8(names[0]);
 }

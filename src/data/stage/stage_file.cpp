@@ -11,9 +11,8 @@
 #include "core/log.h"
 #include "core/thread.h"
 #include "data/data_stream.h"
-#include "data/sjis_text.h"
 #include "data/stage/stage_data.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ bool ThreeDigits(std::string_view s) {
     return true;
 }
 
-std::string ForMessage(std::string_view path) { return host::ToUtf8Lenient(path); }
+std::string ForMessage(std::string_view path) { return ToUtf8Lenient(path); }
 
 }  // namespace
 
@@ -74,11 +73,11 @@ std::optional<std::string> FindStageFile(std::string_view base, ePathTrust trust
         return std::nullopt;
     DIR* dir = ::opendir(disk.c_str());
     if (!dir) return std::nullopt;
-    const std::string wanted = FoldAscii(host::ToUtf8Lenient(name)) + "_";
+    const std::string wanted = FoldAscii(ToUtf8Lenient(name)) + "_";
     int best = -1;
     std::string bestDigits;
     while (dirent* e = ::readdir(dir)) {
-        std::string entry = FoldAscii(host::ToUtf8Lenient(e->d_name));
+        std::string entry = FoldAscii(ToUtf8Lenient(e->d_name));
         if (entry.size() != wanted.size() + 3 || entry.compare(0, wanted.size(), wanted) != 0) continue;
         std::string_view digits = std::string_view(entry).substr(wanted.size());
         if (!ThreeDigits(digits)) continue;

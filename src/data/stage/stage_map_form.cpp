@@ -4,9 +4,8 @@
 
 #include "core/log.h"
 #include "data/record_io.h"
-#include "data/sjis_text.h"
 #include "data/stage/stage_data.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 void cMapKey::RegisterFields(uint32_t) {
     Text("char", m_strChar);
@@ -30,7 +29,7 @@ std::vector<std::string> Characters(const std::string& row) {
     return out;
 }
 
-std::string Shown(const std::string& sjis) { return host::ToUtf8Lenient(sjis); }
+std::string Shown(const std::string& sjis) { return ToUtf8Lenient(sjis); }
 
 // A placed copy of palette entry `index` that inherits every group from it.
 // From the stage palette the entry's values are copied as well, so that the

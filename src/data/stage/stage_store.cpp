@@ -6,8 +6,8 @@
 #include "core/error_box.h"
 #include "core/log.h"
 #include "core/runtime.h"
-#include "platform/host/text_codec.h"
 #include "data/stage/stage_data.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ int LoadStageForPlay(std::string_view path, bool find, const StageLoadWait& whil
 }
 
 std::string StageLoadMessage(const cStageLoadResult& result) {
-    const std::string path = host::ToUtf8Lenient(result.path);
+    const std::string path = ToUtf8Lenient(result.path);
     switch (result.status) {
         case eStageLoad::NotFound: return FormatText("ステージファイル %s が読み込めません！", path.c_str());
         case eStageLoad::Failed: return FormatText("ステージファイル %s の読み込みに失敗しました！", path.c_str());

@@ -2,7 +2,7 @@
 
 #include "core/log.h"
 #include "data/data_version.h"
-#include "data/sjis_text.h"
+#include "text/sjis_text.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "host/png_writer.h"
 #include "image/bmp_reader.h"
 #include "image/canvas.h"
 #include "image/palette.h"
 #include "image/pixel_font.h"
-#include "platform/host/png_writer.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/png_writer.h"
 #include "image/bmp_reader.h"
-#include "platform/host/png_writer.h"
 
 int Montage(const std::string& outPath, int columns, int shrink, const std::vector<std::string>& inputs) {
     std::vector<demo::BmpImage> images;

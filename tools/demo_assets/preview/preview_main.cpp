@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "host/png_writer.h"
 #include "image/bmp_reader.h"
 #include "preview/mockup.h"
 #include "preview/montage.h"
-#include "platform/host/png_writer.h"
 
 int main(int argc, char** argv) {
     if (argc == 4 && !std::strcmp(argv[1], "--stage-mockup")) return StageMockup(argv[2], argv[3]);

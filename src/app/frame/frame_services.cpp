@@ -1,0 +1,100 @@
+#include "app/frame/frame_services.h"
+
+#include <cstdio>
+
+#include "app/frame/env_settings.h"
+#include "app/frame/scene_manager.h"
+#include "core/log.h"
+#include "core/runtime.h"
+#include "gfx/dd.h"
+#include "gfx/gfx_startup.h"
+#include "host/host.h"
+#include "input/input_system.h"
+
+namespace {
+
+// Until start-up brings the drawing layer up with the game's settings, the
+// frame cycle starts it itself from the environment settings, so that a
+// game folder without pictures still shows a frame.
+bool StartDrawingLayer() {
+    if (GfxReady()) return true;
+    if (!g_pRuntime) return false;
+    GFXSTARTUP p;
+    if (const cEnvSettings* env = g_pRuntime->pEnv.get()) {
+        p.init.bDirect3D = env->m_nDirect3D != 0;
+        if (env->m_nBpp == 16 || env->m_nBpp == 32 || (env->m_nBpp == 8 && !p.init.bDirect3D)) p.init.nBpp = env->m_nBpp;
+        p.nD3DFontCache = env->m_nD3DFontCache;
+        p.nDDFontCache = env->m_nDDFontCache;
+    }
+    p.bBuiltInPaletteWhenMissing = true;
+    static bool reported = false;
+    if (!GfxStartUp(p)) {
+        if (!reported) ReportLog("drawing layer could not start");
+        reported = true;
+        return false;
+    }
+    return true;
+}
+
+double FadeSpeed() {
+    return g_pRuntime && g_pRuntime->pSceneManager ? g_pRuntime->pSceneManager->m_nFadeSpeed : 10.0;
+}
+
+}  // namespace
+
+bool FrameEnsureDrawingLayer() { return StartDrawingLayer(); }
+
+void FrameReadInput() {
+    // Before start-up has built the input there is nothing to read into.
+    if (!g_pRuntime || !g_pRuntime->pInput) return;
+    g_pRuntime->pInput->ReadFrame();
+}
+
+bool FrameCheckSurfaces() {
+    cGraphics* g = GfxReady();
+    // Under the DirectDraw rules a lost display is found here, before the frame.
+    if (!g || g->m_bDirect3D || !DDIsPresentationLost()) return true;
+    return DDRestore();
+}
+
+void FrameDrawFps(int showFps, int framesPerSecond, int averageMs) {
+    if (!FrameEnsureDrawingLayer()) return;
+    DDSURFACEDATA* bb = DDBackBuffer();
+    if (showFps == 2) {
+        if (cFont* f = AppFont(0)) f->DrawTextF(bb, 549, 469, "FPS%2d(%2d)", framesPerSecond, averageMs);
+        return;
+    }
+    if (cFont* f = AppFont(1)) {
+        char text[64];
+        std::snprintf(text, sizeof text, "FPS%2d(%2d)", framesPerSecond, averageMs);
+        f->DrawTextWindow(bb, 495, 463, 0, 0, text);
+    }
+}
+
+void FramePresent() {
+    if (!FrameEnsureDrawingLayer()) return;
+    // A lost device: the software device resets at once (the original asked
+    // the main window to reset it).
+    if (!DDPresent()) DDRestoreSurface();
+}
+
+void SceneInputPrologue(int oneShotMask) {
+    if (!g_pRuntime || !g_pRuntime->pInput) return;
+    cPlayerInput& player = Player1Input();
+    player.ApplyRepeat();
+    player.MakeOneShot(oneShotMask);
+}
+
+bool SceneFadeIn() {
+    if (!FrameEnsureDrawingLayer()) return true;
+    cGraphics* g = GfxReady();
+    return DDFadeIn(g->m_aPalette.data(), 0, 255, 0, 0, 0, FadeSpeed(), false);
+}
+
+bool SceneFadeOut() {
+    if (!FrameEnsureDrawingLayer()) return true;
+    cGraphics* g = GfxReady();
+    if (!DDFadeOut(g->m_aPalette.data(), 0, 255, 0, 0, 0, FadeSpeed(), false)) return false;
+    DDClearBackBuffer();
+    return true;
+}

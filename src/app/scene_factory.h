@@ -1,8 +1,0 @@
-// Creates the scene object for a scene number.
-#pragma once
-
-#include <memory>
-
-#include "app/scene.h"
-
-std::unique_ptr<cScene> CreateScene(int sceneNumber);

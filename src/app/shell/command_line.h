@@ -1,0 +1,37 @@
+// The program's command line: our options and, as in the original, an
+// optional stage file to play at once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+struct cCommandLine {
+    bool help = false;
+    bool version = false;
+    std::string gameDir;          // --game
+    std::string userDir;          // --user-dir
+    bool headless = false;
+    long frames = 0;              // --frames
+    std::string inputScript;      // --input
+    std::vector<host::ShotRequest> shots;  // --shot N:file.png
+    bool digest = false;
+    int windowed = -1;            // --windowed 1, --fullscreen 0, unset -1
+    int scale = 0;                // --scale
+    int fit = -1;                 // --fit 1, --integer 0, unset -1
+    bool trace = false;           // --trace: switch the debug trace on
+    bool answerYes = true;        // --answer yes|no
+    std::string soundfont;        // --soundfont
+    std::string audioOut;         // --audio-out
+    std::string freeStage;        // --free
+    std::string replay;           // --replay
+    std::string stageFile;        // the original's command line: a stage file name
+};
+
+// Parses argv. On a bad option returns false with a one-line message.
+// Relative file names of our options are made absolute against `cwd`, so they
+// still name the same files after the program changes into the game folder.
+bool ParseCommandLine(int argc, const char* const* argv, const std::string& cwd, cCommandLine& out,
+                      std::string& error);
+const char* CommandLineHelp();

@@ -1,0 +1,3 @@
+#include "app/shell/shell.h"
+
+int main(int argc, char** argv) { return RunApplication(argc, argv); }

@@ -1,0 +1,25 @@
+#include "audio/volume.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/checked_index.h"
+
+namespace sound {
+
+namespace {
+int g_levels[kVolumeLevelCount] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
+}
+
+int VolumeOfLevel(int level) { return At(g_levels, level); }
+
+float GainOfVolume(int v) {
+    // DirectSound's lowest volume is silence, not a very quiet sound.
+    if (v <= kVolumeMin) return 0.0f;
+    if (v >= kVolumeMax) return 1.0f;
+    return static_cast<float>(std::pow(10.0, static_cast<double>(v) / 2000.0));
+}
+
+int ClampVolume(long long v) { return static_cast<int>(std::clamp<long long>(v, kVolumeMin, kVolumeMax)); }
+
+}  // namespace sound
