@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "core/runtime.h"
 #include "gfx/dd.h"
 #include "gfx/font.h"
+#include "gfx/graphics.h"
 #include "text/sjis_text.h"
 
 namespace {
@@ -14,14 +14,16 @@ namespace {
 constexpr uint32_t kKey = 0x00FF00FF;
 
 struct cBenchLayer {
-    cScopedRuntime rt;
     explicit cBenchLayer(bool direct3D = true) {
         DDINITPARAM p;
         p.bDirect3D = direct3D;
         DDInit(p, nullptr, nullptr, 0);
         DDSetTransmit(0xFF, 0x00, 0xFF);
     }
-    ~cBenchLayer() { DDRelease(); }
+    ~cBenchLayer() {
+        DDRelease();
+        GfxDestroy();
+    }
 };
 
 // A full-screen picture; keyed ones have a transparent pixel in every four.

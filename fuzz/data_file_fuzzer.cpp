@@ -40,15 +40,18 @@ std::vector<uint8_t> Saved(cDataFileContent& content) {
 }
 
 void Exercise(const cFileKind& kind, const std::vector<uint8_t>& bytes, bool asRuntime) {
-    g_bRemoveCR = asRuntime;
     auto content = kind.create();
     cDataReader r;
+    cLoadContext context;
+    context.bRemoveCR = asRuntime;
+    r.SetContext(context);
     r.SetFixUps(asRuntime);
     if (!r.OpenMemory(bytes, "input", content->HasVersionHeader()) || !LoadDataContent(r, *content)) return;
 
     std::vector<uint8_t> first = Saved(*content);
     auto again = kind.create();
     cDataReader r2;
+    r2.SetContext(context);
     r2.SetFixUps(asRuntime);
     if (!r2.OpenMemory(first, "saved", again->HasVersionHeader()) || !LoadDataContent(r2, *again))
         Broken(kind, "what it saved does not load", r2.Error());

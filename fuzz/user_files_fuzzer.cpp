@@ -36,6 +36,9 @@ std::vector<uint8_t> Saved(cDataFileContent& content) {
 
 bool Load(const std::vector<uint8_t>& bytes, cDataFileContent& content, bool asRuntime) {
     cDataReader r;
+    cLoadContext context;
+    context.bRemoveCR = asRuntime;
+    r.SetContext(context);
     r.SetFixUps(asRuntime);
     return r.OpenMemory(bytes, "input", content.HasVersionHeader()) && LoadDataContent(r, content);
 }
@@ -93,7 +96,6 @@ void ExerciseReplay(cReplayData& recording) {
 }
 
 void Exercise(const cFileKind& kind, const std::vector<uint8_t>& bytes, bool asRuntime) {
-    g_bRemoveCR = asRuntime;
     auto content = kind.create();
     if (!Load(bytes, *content, asRuntime)) return;
     CheckSaveAndJson(kind, *content, asRuntime);

@@ -3,7 +3,5 @@
 #pragma once
 
 #include "audio/bgm_player.h"
-#include "audio/sound_requests.h"
-#include "audio/sound_startup.h"
 #include "audio/sound_system.h"
 #include "audio/volume.h"

@@ -8,10 +8,11 @@
 namespace sound {
 
 namespace {
-int g_levels[kVolumeLevelCount] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
+// The volume of each of the options' eleven levels, in hundredths of a decibel.
+constexpr int kLevels[kVolumeLevelCount] = {-10000, -3000, -2000, -1300, -800, -500, -300, -150, -80, -30, 0};
 }
 
-int VolumeOfLevel(int level) { return At(g_levels, level); }
+int VolumeOfLevel(int level) { return At(kLevels, level); }
 
 float GainOfVolume(int v) {
     // DirectSound's lowest volume is silence, not a very quiet sound.

@@ -1,6 +1,6 @@
 // core: the conventions every layer shares: the two log files, checked
-// indexing into game containers, close requests, the game's random numbers
-// and the runtime context that holds the process-wide instances.
+// indexing into game containers, close requests and message boxes, the exit
+// status, the game's random numbers, threads and cross-thread requests.
 #pragma once
 
 #include "core/checked_index.h"
@@ -11,5 +11,4 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "core/requests.h"
-#include "core/runtime.h"
 #include "core/thread.h"

@@ -20,8 +20,10 @@ void SaveDataContent(cDataWriter& file, cDataFileContent& content) {
     content.Content(io);
 }
 
-bool LoadDataFile(std::string_view gamePath, cDataFileContent& content, std::string* error, ePathTrust trust) {
+bool LoadDataFile(std::string_view gamePath, cDataFileContent& content, std::string* error, ePathTrust trust,
+                  const cLoadContext& context) {
     cDataReader file;
+    file.SetContext(context);
     bool opened;
     if (content.HasVersionHeader()) {
         opened = DataFileOpenRead(gamePath, file, trust);
@@ -42,8 +44,10 @@ bool LoadDataFile(std::string_view gamePath, cDataFileContent& content, std::str
     return true;
 }
 
-bool SaveDataFile(std::string_view gamePath, cDataFileContent& content, std::string* error, ePathTrust trust) {
+bool SaveDataFile(std::string_view gamePath, cDataFileContent& content, std::string* error, ePathTrust trust,
+                  const cLoadRules& rules) {
     cDataWriter file(content.HasVersionHeader());
+    file.SetRules(rules);
     std::string disk;
     if (!ResolveGamePath(gamePath.empty() ? std::string_view("err") : gamePath, disk, trust)) {
         if (error) *error = std::string(gamePath) + ": the name is refused";

@@ -43,21 +43,21 @@ void SaveDataContent(cDataWriter& file, cDataFileContent& content);
 // Open, load, close. False when the file cannot be opened or is damaged;
 // `error` gets the reason (damage is also written to the report log).
 bool LoadDataFile(std::string_view gamePath, cDataFileContent& content, std::string* error = nullptr,
-                  ePathTrust trust = ePathTrust::GameData);
+                  ePathTrust trust = ePathTrust::GameData, const cLoadContext& context = {});
 bool SaveDataFile(std::string_view gamePath, cDataFileContent& content, std::string* error = nullptr,
-                  ePathTrust trust = ePathTrust::GameData);
+                  ePathTrust trust = ePathTrust::GameData, const cLoadRules& rules = {});
 
 // A collection file straight into a list (the list keeps what it could read
 // when the file is damaged).
 template <class T>
 bool LoadRecordListFile(std::string_view gamePath, std::vector<T>& list, std::string* error = nullptr,
-                        ePathTrust trust = ePathTrust::GameData) {
+                        ePathTrust trust = ePathTrust::GameData, const cLoadContext& context = {}) {
     struct cListRef : cDataFileContent {
         std::vector<T>& list;
         explicit cListRef(std::vector<T>& l) : list(l) {}
         void Content(cRecordIO& io) override { io.ChildList("records", list); }
     } ref(list);
-    return LoadDataFile(gamePath, ref, error, trust);
+    return LoadDataFile(gamePath, ref, error, trust, context);
 }
 
 template <class T>
@@ -74,9 +74,10 @@ bool SaveRecordListFile(std::string_view gamePath, std::vector<T>& list, std::st
 // Loads into a copy and keeps the copy only when the whole file was read, so
 // a damaged file leaves the record as it was.
 template <class T>
-int LoadFileKeepOnFailure(T& record, std::string_view gamePath, ePathTrust trust = ePathTrust::GameData) {
+int LoadFileKeepOnFailure(T& record, std::string_view gamePath, ePathTrust trust = ePathTrust::GameData,
+                          const cLoadContext& context = {}) {
     T copy = record;
-    if (!copy.LoadFile(gamePath, trust)) return 0;
+    if (!copy.LoadFile(gamePath, trust, context)) return 0;
     record = std::move(copy);
     return 1;
 }

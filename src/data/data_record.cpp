@@ -185,12 +185,13 @@ const std::string& cDataRecord::ClassName() const { return Layout(g_nSaveVersion
 // ---- body ----
 
 void cDataRecord::LoadBody(cDataReader& file) {
-    const cFieldLayout& layout = Layout(g_nLoadVersion);
+    const uint32_t version = file.Version();
+    const cFieldLayout& layout = Layout(version);
     uint32_t n = file.U32("a field count");
     if (file.Failed()) return;
     if (n > layout.fields.size()) {
         file.Fail(FormatText("%s declares %u fields, version %u registers %zu", layout.className.c_str(), n,
-                             g_nLoadVersion, layout.fields.size()));
+                             version, layout.fields.size()));
         return;
     }
     size_t bytes = layout.fieldBytes[n];
@@ -213,13 +214,13 @@ void cDataRecord::LoadBody(cDataReader& file) {
     if (file.Failed()) return;
     if (m > layout.texts.size()) {
         file.Fail(FormatText("%s declares %u texts, version %u registers %zu", layout.className.c_str(), m,
-                             g_nLoadVersion, layout.texts.size()));
+                             version, layout.texts.size()));
         return;
     }
     for (uint32_t j = 0; j < m; ++j) {
         std::string& text = TextAt(layout.texts[j]);
         file.Text(text, layout.texts[j].name);
-        if (g_bRemoveCR) RemoveCRFrom(text);
+        if (file.Context().bRemoveCR) RemoveCRFrom(text);
     }
 }
 
@@ -250,12 +251,12 @@ void cDataRecord::LoadInside(cDataReader& file) {
     cRecordLoader io(file);
     Tail(io);
     if (file.Failed()) return;
-    AfterLoad();
-    if (file.FixUps()) FixUpAfterLoad();
+    AfterLoad(file.Context());
+    if (file.FixUps()) FixUpAfterLoad(file.Context());
 }
 
 void cDataRecord::Save(cDataWriter& file) {
-    BeforeSave();
+    BeforeSave(file.Rules());
     SaveBody(file);
     cRecordSaver io(file);
     Tail(io);
@@ -288,8 +289,9 @@ void cDataRecord::RemoveCR() {
 
 // ---- files ----
 
-int cDataRecord::LoadFile(std::string_view gamePath, ePathTrust trust) {
+int cDataRecord::LoadFile(std::string_view gamePath, ePathTrust trust, const cLoadContext& context) {
     cDataReader file;
+    file.SetContext(context);
     if (!DataFileOpenRead(gamePath, file, trust)) return 0;
     try {
         Load(file);
@@ -303,8 +305,9 @@ int cDataRecord::LoadFile(std::string_view gamePath, ePathTrust trust) {
     return 1;
 }
 
-int cDataRecord::SaveFile(std::string_view gamePath, ePathTrust trust) {
+int cDataRecord::SaveFile(std::string_view gamePath, ePathTrust trust, const cLoadRules& rules) {
     cDataWriter file;
+    file.SetRules(rules);
     std::string disk;
     if (!DataFileOpenWrite(gamePath, file, disk, trust)) return 0;
     Save(file);

@@ -14,7 +14,9 @@
 //           Text("strName", m_strName);                       // guarded by the versions
 //       }                                                     // that wrote them
 //       void Tail(cRecordIO& io) override { io.ChildList("frames", m_Frames); }
-//       void AfterLoad() override { if (g_nLoadVersion < 153) m_nGroup = 0; }
+//       void AfterLoad(const cLoadContext& context) override {
+//           if (context.nVersion < 153) m_nGroup = 0;
+//       }
 //   };
 //
 // That one declaration loads, saves and gives the JSON form of qvdata. The
@@ -107,18 +109,19 @@ public:
 
     // The class's tail, declared once for reading, writing and JSON.
     virtual void Tail(cRecordIO& io) {}
-    // Conversions of files older than g_nLoadVersion's current layout.
-    virtual void AfterLoad() {}
+    // Conversions of files older than the current layout (the file's version
+    // is the context's).
+    virtual void AfterLoad(const cLoadContext& context) {}
     // Checks and clamps the runtime applies after every load.
-    virtual void FixUpAfterLoad() {}
+    virtual void FixUpAfterLoad(const cLoadContext& context) {}
     // Fix-ups before every save (and before the JSON form is written back).
-    virtual void BeforeSave() {}
+    virtual void BeforeSave(const cLoadRules& rules) {}
 
     // LoadFile: 1 on success, 0 when the file cannot be opened or does not
     // hold what it declares (the reason goes to the report log and Error()).
-    int LoadFile(std::string_view gamePath, ePathTrust trust = ePathTrust::GameData);
+    int LoadFile(std::string_view gamePath, ePathTrust trust = ePathTrust::GameData, const cLoadContext& context = {});
     // SaveFile: 1 on success, 0 when the file cannot be written.
-    int SaveFile(std::string_view gamePath, ePathTrust trust = ePathTrust::GameData);
+    int SaveFile(std::string_view gamePath, ePathTrust trust = ePathTrust::GameData, const cLoadRules& rules = {});
 
     // Every registered field zero, every registered text empty (the fields of
     // g_nSaveVersion).

@@ -12,9 +12,7 @@
 #include "data/data_version.h"
 #include "data/user/atomic_save.h"
 
-uint32_t g_nLoadVersion = 0;
 uint32_t g_nSaveVersion = DATA_VERSION;
-bool g_bRemoveCR = true;
 
 namespace {
 
@@ -70,15 +68,14 @@ bool cDataReader::OpenMemory(std::vector<uint8_t> bytes, const std::string& name
     failed_ = false;
     error_.clear();
     context_.clear();
-    version_ = 0;
+    loadContext_.nVersion = 0;
     if (versionHeader) {
         if (data_.size() < 4) {
             Fail("the file is shorter than its version word");
             return false;
         }
-        version_ = LoadU32(data_.data());
+        loadContext_.nVersion = LoadU32(data_.data());
         pos_ = 4;
-        g_nLoadVersion = version_;
     }
     return true;
 }
@@ -219,7 +216,9 @@ bool DataFileOpenRead(std::string_view gamePath, cDataReader& file, ePathTrust t
 }
 
 bool DataFileOpenWrite(std::string_view gamePath, cDataWriter& file, std::string& diskPath, ePathTrust trust) {
+    cLoadRules rules = file.Rules();
     file = cDataWriter(true);
+    file.SetRules(rules);
     if (gamePath.empty()) gamePath = "err";
     return ResolveGamePath(gamePath, diskPath, trust);
 }

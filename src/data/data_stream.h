@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/game_path.h"
+#include "data/load_context.h"
 
 // The largest file the loaders accept. Project and user files are far
 // smaller; the bound keeps a wrong name from pulling gigabytes into memory.
@@ -24,13 +25,22 @@ public:
 
     // Reads the file at a disk path. False when it cannot be read (the reason
     // is in Error()). With `versionHeader`, the first u32 is the file's
-    // version: it is taken into Version() and into g_nLoadVersion.
+    // version: it is taken into Version() and into the load context.
     bool OpenDisk(const std::string& diskPath, bool versionHeader = true);
     // The same over bytes in memory (`name` appears in messages).
     bool OpenMemory(std::vector<uint8_t> bytes, const std::string& name, bool versionHeader = true);
 
     const std::string& Name() const { return name_; }
-    uint32_t Version() const { return version_; }
+    uint32_t Version() const { return loadContext_.nVersion; }
+    // What the records read from this file consult. The version in it is
+    // always the file's (the opening sets it; SetContext keeps it).
+    const cLoadContext& Context() const { return loadContext_; }
+    cLoadContext& Context() { return loadContext_; }
+    void SetContext(const cLoadContext& context) {
+        const uint32_t version = loadContext_.nVersion;
+        loadContext_ = context;
+        loadContext_.nVersion = version;
+    }
     size_t Size() const { return data_.size(); }
     size_t Position() const { return pos_; }
     size_t Remaining() const { return data_.size() - pos_; }
@@ -79,7 +89,7 @@ public:
 private:
     std::vector<uint8_t> data_;
     size_t pos_ = 0;
-    uint32_t version_ = 0;
+    cLoadContext loadContext_;
     bool failed_ = false;
     bool fixUps_ = true;
     int depth_ = 0;
@@ -99,6 +109,11 @@ public:
     // Cut at the first NUL; any length.
     void Text(std::string_view text);
 
+    // The rules the records written to this file are checked against before
+    // they are saved.
+    cLoadRules& Rules() { return rules_; }
+    void SetRules(const cLoadRules& rules) { rules_ = rules; }
+
     const std::vector<uint8_t>& Bytes() const { return data_; }
     std::vector<uint8_t>& Bytes() { return data_; }
 
@@ -108,6 +123,7 @@ public:
 
 private:
     std::vector<uint8_t> data_;
+    cLoadRules rules_;
 };
 
 // The described open operations over stored game names ("data\\System.dat").

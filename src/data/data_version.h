@@ -1,5 +1,5 @@
 // The data version this program writes at the head of every file, and the
-// version of the file being loaded or saved right now.
+// version records are saved at and kept in memory.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,8 @@ constexpr int DATA_VERSION = 576;
 
 #define QUORVEL_VERSION_TEXT "0.1"
 
-// Version of the file most recently opened for reading; the record classes
-// test it while that file is read. Files are loaded one at a time.
-extern uint32_t g_nLoadVersion;
 // Version written into every file and used for every record in memory.
 extern uint32_t g_nSaveVersion;
-// Carriage returns are removed from texts as they are loaded.
-extern bool g_bRemoveCR;
 
 // Sets the save version for its lifetime (tools and tests that write files
 // of an older version) and restores the previous one after.

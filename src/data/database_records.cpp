@@ -15,8 +15,8 @@ void cMediaEntryData::RegisterFields(uint32_t version) {
 }
 
 // Versions 151 and 152 wrote a group the later editors did not mean.
-void cMediaEntryData::AfterLoad() {
-    if (g_nLoadVersion < 153) m_nGroup = 0;
+void cMediaEntryData::AfterLoad(const cLoadContext& context) {
+    if (context.nVersion < 153) m_nGroup = 0;
 }
 
 void cBmpCharaExcData::RegisterFields(uint32_t version) {
@@ -29,8 +29,8 @@ void cBmpCharaExcData::RegisterFields(uint32_t version) {
     Text("strFile", m_strFile);
 }
 
-void cBmpCharaExcData::AfterLoad() {
-    if (g_nLoadVersion < 153) m_nGroup = 0;
+void cBmpCharaExcData::AfterLoad(const cLoadContext& context) {
+    if (context.nVersion < 153) m_nGroup = 0;
 }
 
 // ---- swords ----
@@ -59,8 +59,8 @@ void cSwordTypeData::RegisterFields(uint32_t version) {
 
 void cSwordTypeData::Tail(cRecordIO& io) { io.ChildList("frames", m_Frames); }
 
-void cSwordTypeData::AfterLoad() {
-    if (g_nLoadVersion < 153) m_nGroup = 0;
+void cSwordTypeData::AfterLoad(const cLoadContext& context) {
+    if (context.nVersion < 153) m_nGroup = 0;
 }
 
 // ---- effects ----
@@ -81,8 +81,8 @@ void cEffectData::RegisterFields(uint32_t version) {
 
 void cEffectData::Tail(cRecordIO& io) { io.ChildList("frames", m_Frames); }
 
-void cEffectData::AfterLoad() {
-    if (g_nLoadVersion < 153) m_nGroup = 0;
+void cEffectData::AfterLoad(const cLoadContext& context) {
+    if (context.nVersion < 153) m_nGroup = 0;
 }
 
 void cEffectKindData::RegisterFields(uint32_t version) {
@@ -93,14 +93,14 @@ void cEffectKindData::RegisterFields(uint32_t version) {
 
 // Version 511 gave the waves and the circle their roughness; older records
 // get the value those kinds then had.
-void cCharaEffectData::AfterLoad() {
-    if (g_nLoadVersion >= 511) return;
+void cCharaEffectData::AfterLoad(const cLoadContext& context) {
+    if (context.nVersion >= 511) return;
     if (m_nKind == 4 || m_nKind == 5) m_nParam[4] = 2;
     if (m_nKind == 10) m_nParam[3] = 2;
 }
 
-void cScrEffectData::AfterLoad() {
-    if (g_nLoadVersion >= 511) return;
+void cScrEffectData::AfterLoad(const cLoadContext& context) {
+    if (context.nVersion >= 511) return;
     if (m_nKind == 6) m_nParam[4] = 8;
     if (m_nKind == 7) m_nParam[4] = 10;
     if (m_nKind == 10) m_nParam[3] = 8;
@@ -176,8 +176,8 @@ void cAnimeSetData::Tail(cRecordIO& io) { io.ChildList("anime", m_Anime); }
 
 // Before 128 a set did not always hold the four base animations the
 // characters index by state.
-void cAnimeSetData::AfterLoad() {
-    if (g_nLoadVersion >= 128) return;
+void cAnimeSetData::AfterLoad(const cLoadContext& context) {
+    if (context.nVersion >= 128) return;
     m_Anime.resize(4);
     m_Anime[2].m_strName = Utf8ToSjis(kBaseAnimeNames[2]);
     m_Anime[3].m_strName = Utf8ToSjis(kBaseAnimeNames[3]);

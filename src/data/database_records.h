@@ -16,7 +16,7 @@ public:
     std::string m_strName;
     std::string m_strFile;
     void RegisterFields(uint32_t version) override;
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };
 class cBgmData : public cMediaEntryData {};
 class cPictureData : public cMediaEntryData {};
@@ -31,7 +31,7 @@ public:
     std::string m_strName;
     std::string m_strFile;
     void RegisterFields(uint32_t version) override;
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };
 
 // One frame of a sword stroke.
@@ -56,7 +56,7 @@ public:
     std::vector<cSwordFrameData> m_Frames;
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };
 
 class cEffectFrameData : public cDataRecord {
@@ -78,7 +78,7 @@ public:
     std::vector<cEffectFrameData> m_Frames;
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };
 
 // Character effects ("CharaEffect.dat") and screen effects ("ScrEffect.dat").
@@ -91,11 +91,11 @@ public:
 };
 class cCharaEffectData : public cEffectKindData {
 public:
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };
 class cScrEffectData : public cEffectKindData {
 public:
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };
 
 // The copy of an effect that runs backwards: start and end exchanged where a
@@ -135,5 +135,5 @@ public:
     std::vector<cAnimeData> m_Anime;
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/error_box.h"
-#include "core/runtime.h"
 #include "data/database.h"
 #include "data/project_folders.h"
 #include "data/system_data.h"
@@ -21,34 +20,31 @@ bool PrepareProjectFolders() {
     return true;
 }
 
-bool LoadProjectDatabase(void (*prepare)(cDatabase&)) {
+std::shared_ptr<cDatabase> LoadProjectDatabase(void (*prepare)(cDatabase&)) {
     auto database = std::make_shared<cDatabase>();
-    Runtime().pDatabase = database;
     if (!database->LoadAll()) {
         ReportError("データベースの読み込みに失敗…");
-        return false;
+        return nullptr;
     }
     if (prepare) prepare(*database);
     database->BuildDerivedTables();
-    return true;
+    return database;
 }
 
-bool LoadProjectSystemData() {
+std::shared_ptr<cSystemData> LoadProjectSystemData() {
     auto system = std::make_shared<cSystemData>();
-    Runtime().pSystemData = system;
     if (!system->LoadFile(kSystemDataPath)) {
         ReportError("%s の読み込みに失敗…", kSystemDataPath);
-        return false;
+        return nullptr;
     }
-    return true;
+    return system;
 }
 
-bool LoadProjectWorldMap() {
+std::shared_ptr<cWorldMapData> LoadProjectWorldMap() {
     auto map = std::make_shared<cWorldMapData>();
-    Runtime().pWorldMap = map;
     if (!map->LoadFile(kWorldMapPath)) {
         ReportError("%s のロードに失敗！", kWorldMapPath);
-        return false;
+        return nullptr;
     }
-    return true;
+    return map;
 }

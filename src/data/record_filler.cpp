@@ -56,6 +56,7 @@ public:
     cFiller(cRandom& rng, const cFillOptions& options, int depth)
         : cRecordIO(eRecordIOMode::Fill), rng_(rng), options_(options), depth_(depth) {}
     uint32_t Version() const override { return DATA_VERSION; }
+    cLoadRules& Rules() override { return rules_; }
     bool Failed() const override { return false; }
 
     void Fill(cDataRecord& record) {
@@ -108,6 +109,7 @@ private:
     cRandom& rng_;
     const cFillOptions& options_;
     int depth_;
+    cLoadRules rules_;  // made-up records are checked against nothing
 };
 
 }  // namespace

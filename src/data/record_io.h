@@ -97,6 +97,9 @@ public:
     // The version of the layout being visited: the file's version while
     // loading, g_nSaveVersion while saving, DATA_VERSION for the JSON form.
     virtual uint32_t Version() const = 0;
+    // The rules stage and palette records are checked against (a record
+    // with a palette of its own puts it here for its children).
+    virtual cLoadRules& Rules() = 0;
     virtual bool Failed() const = 0;
     // Refuses what was read (a count or size that makes the rest meaningless):
     // a load fails with `message`, the JSON form reports it; writing ignores it.
@@ -161,7 +164,8 @@ private:
 class cRecordLoader final : public cRecordIO {
 public:
     explicit cRecordLoader(cDataReader& file) : cRecordIO(eRecordIOMode::Load), file_(file) {}
-    uint32_t Version() const override { return g_nLoadVersion; }
+    uint32_t Version() const override { return file_.Version(); }
+    cLoadRules& Rules() override { return file_.Context().rules; }
     bool Failed() const override { return file_.Failed(); }
     void Reject(const std::string& message) override { file_.Fail(message); }
     cDataReader& File() { return file_; }
@@ -187,6 +191,7 @@ class cRecordSaver final : public cRecordIO {
 public:
     explicit cRecordSaver(cDataWriter& file) : cRecordIO(eRecordIOMode::Save), file_(file) {}
     uint32_t Version() const override { return g_nSaveVersion; }
+    cLoadRules& Rules() override { return file_.Rules(); }
     bool Failed() const override { return false; }
 
 protected:

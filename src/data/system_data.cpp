@@ -58,8 +58,8 @@ void cHudItemData::RegisterFields(uint32_t version) {
     Text("strLabel", m_strLabel);
 }
 
-void cHudItemData::AfterLoad() {
-    if (g_nLoadVersion < 204) m_bShowNumber = 1;
+void cHudItemData::AfterLoad(const cLoadContext& context) {
+    if (context.nVersion < 204) m_bShowNumber = 1;
 }
 
 cPlayModeData::cPlayModeData() : m_Genres{1, 0, 0, 0, 0} {}
@@ -173,7 +173,7 @@ void cSystemData::Tail(cRecordIO& io) {
     io.ChildList("iniKeys", m_IniKeys);
 }
 
-void cSystemData::FixUpAfterLoad() {
+void cSystemData::FixUpAfterLoad(const cLoadContext& context) {
     // Each challenge stage has a row in every play record and in every
     // progress file: a count no editor writes would size those from damage.
     if (m_nChallengeCount < 0 || m_nChallengeCount > kMaxChallengeCount) {

@@ -18,7 +18,7 @@ public:
     int32_t m_bShowNumber = 1;  // HP and SP: the number under the gauge
     std::string m_strLabel;
     void RegisterFields(uint32_t version) override;
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };
 
 // Per play kind: rankings on, and which of the five genres are shown.
@@ -126,7 +126,7 @@ public:
     void Tail(cRecordIO& io) override;
     // Lists shorter than the game indexes are filled up with the defaults of
     // a new project, so no menu or play kind reads past its list.
-    void FixUpAfterLoad() override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
 
     // Number of ranking genres shown for a play kind when its rankings are
     // on, else 0.

@@ -92,7 +92,7 @@ std::string cWorldMapData::SizeProblem() const {
     return {};
 }
 
-void cWorldMapData::FixUpAfterLoad() {
+void cWorldMapData::FixUpAfterLoad(const cLoadContext& context) {
     m_nStartX = std::clamp(m_nStartX, 0, m_nWidth - 1);
     m_nStartY = std::clamp(m_nStartY, 0, m_nHeight - 1);
     auto outside = [this](const cWorldMapPosData& p) { return !InMap(p.m_nX, p.m_nY); };

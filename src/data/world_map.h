@@ -77,7 +77,7 @@ public:
     // the game is computed from them.
     void Tail(cRecordIO& io) override;
     // The start cell clamped into the map; points outside it removed.
-    void FixUpAfterLoad() override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
 
     // Rebuilds the cells for a new size (the cells inside both the old and
     // the new rectangle are kept, the rest are 0). A side of 0 is refused

@@ -4,17 +4,16 @@
 
 #include "core/error_box.h"
 #include "core/log.h"
-#include "core/runtime.h"
 #include "gfx/dd.h"
 #include "gfx/font.h"
 
 namespace {
 
 // The twenty colours Windows reserves in an 8-bit palette.
-const uint8_t kStaticLow[10][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},     {128, 128, 0},
+constexpr uint8_t kStaticLow[10][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},     {128, 128, 0},
                                    {0, 0, 128},     {128, 0, 128}, {0, 128, 128},   {192, 192, 192},
                                    {192, 220, 192}, {166, 202, 240}};
-const uint8_t kStaticHigh[10][3] = {{255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},
+constexpr uint8_t kStaticHigh[10][3] = {{255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},
                                     {0, 255, 0},     {255, 255, 0},   {0, 0, 255},     {255, 0, 255},
                                     {0, 255, 255},   {255, 255, 255}};
 
@@ -43,10 +42,8 @@ void SetStaticPaletteColours(cColourTable& palette) {
 }
 
 bool DDInit(const DDINITPARAM& param, SURFACETABLE* lpSurfaceTable, DDSURFACEDATA* lpSurfaces, int nSurfaces) {
-    if (!g_pRuntime) return false;
     if (GfxReady()) DDRelease();
-    if (!g_pRuntime->pGraphics) g_pRuntime->pGraphics = std::make_shared<cGraphics>();
-    cGraphics& g = *g_pRuntime->pGraphics;
+    cGraphics& g = GfxMake();
     g.m_bDirect3D = param.bDirect3D;
     g.m_bWindow = param.bWindow;
     g.m_nBpp = param.nBpp;

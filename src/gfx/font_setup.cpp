@@ -7,9 +7,9 @@
 #include "text/sjis_text.h"
 
 void DefaultFontDescs(FONTDESC* d) {
-    const int heights[3] = {9, 16, 30};
-    const int pitches[3] = {10, 16, 32};
-    const int fast[3] = {2, 2, 0};
+    constexpr int heights[3] = {9, 16, 30};
+    constexpr int pitches[3] = {10, 16, 32};
+    constexpr int fast[3] = {2, 2, 0};
     const std::string face = Utf8ToSjis("ＭＳ ゴシック");
     for (int i = 0; i < 3; ++i) {
         d[i] = FONTDESC{};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/runtime.h"
 #include "gfx/dd.h"
 #include "gfx/font.h"
 
@@ -21,7 +20,21 @@ cGraphics::~cGraphics() {
     m_apSurfaces.clear();
 }
 
-cGraphics* GfxOrNull() { return g_pRuntime ? g_pRuntime->pGraphics.get() : nullptr; }
+namespace {
+
+// The one state object of the drawing layer (see GfxOrNull).
+std::unique_ptr<cGraphics> g_pGraphics;
+
+}  // namespace
+
+cGraphics* GfxOrNull() { return g_pGraphics.get(); }
+
+cGraphics& GfxMake() {
+    if (!g_pGraphics) g_pGraphics = std::make_unique<cGraphics>();
+    return *g_pGraphics;
+}
+
+void GfxDestroy() { g_pGraphics.reset(); }
 
 cGraphics* GfxReady() {
     cGraphics* g = GfxOrNull();

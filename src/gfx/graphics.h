@@ -123,8 +123,13 @@ public:
     void UnregisterSurface(DDSURFACEDATA* sd);
 };
 
-// The layer of the installed runtime; null before DDInit.
+// The drawing layer of this process. Its DD functions are process-wide, so
+// the layer keeps its one state object itself: DDInit makes it, GfxDestroy
+// (the end of the program, the end of a test) drops it. Null before DDInit.
 cGraphics* GfxOrNull();
+// Makes the state object when there is none yet.
+cGraphics& GfxMake();
+void GfxDestroy();
 // The layer when it has been started, otherwise null.
 cGraphics* GfxReady();
 

@@ -66,7 +66,7 @@ int RunInGameBox(cGraphics& g, cFont& font, const std::string& text, const std::
     int x = (bb.nWidth - w) / 2, y = (bb.nHeight - hgt) / 2;
     int choice = 1;
     bool prev[6] = {true, true, true, true, true, true};  // keys held when the box opened do not count
-    const int keys[6] = {host::vk::Return, host::vk::Space, 'Z', host::vk::Left, host::vk::Right, 'N'};
+    constexpr int keys[6] = {host::vk::Return, host::vk::Space, 'Z', host::vk::Left, host::vk::Right, 'N'};
     for (;;) {
         bb.pixels = savedPixels;
         bb.indices = savedIndices;

@@ -32,17 +32,6 @@ constexpr int kVideo = 0, kSystem = 1;
 
 }  // namespace
 
-const int kStartUpSurfaces[1] = {1};
-const int kTitleSurfaces[4] = {47, 48, 49, 45};
-const int kWorldMapSurfaces[6] = {54, 52, 53, 49, 45, 67};
-const int kWorldMenuSurfaces[3] = {45, 50, 49};
-const int kMenuSurfaces[2] = {49, 45};
-const int kStageEntrySurfaces[63] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-                                     18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
-                                     34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 49, 50,
-                                     51, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
-const int kStageReloadSurfaces[8] = {55, 56, 57, 58, 59, 60, 61, 62};
-
 void InitSystemSurfaceTable(SURFACETABLE* t) {
     Set(t[0], "bmp\\plt\\Palette.bmp", false, kSystem);
     Set(t[1], "bmp\\Debug.bmp", true, kVideo);

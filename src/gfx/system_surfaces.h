@@ -23,10 +23,16 @@ void InitSystemSurfaceTable(SURFACETABLE* lpTable);
 void SetBackgroundSlot(SURFACETABLE* lpTable, int nLayer, const char* szFileName, bool bLarge);
 
 // What each scene loads when it starts.
-extern const int kStartUpSurfaces[1];
-extern const int kTitleSurfaces[4];
-extern const int kWorldMapSurfaces[6];
-extern const int kWorldMenuSurfaces[3];
-extern const int kMenuSurfaces[2];          // challenge list and options
-extern const int kStageEntrySurfaces[63];   // a stage entered from another scene
-extern const int kStageReloadSurfaces[8];   // a stage loaded while the stage scene stays
+inline constexpr int kStartUpSurfaces[1] = {1};
+inline constexpr int kTitleSurfaces[4] = {47, 48, 49, 45};
+inline constexpr int kWorldMapSurfaces[6] = {54, 52, 53, 49, 45, 67};
+inline constexpr int kWorldMenuSurfaces[3] = {45, 50, 49};
+inline constexpr int kMenuSurfaces[2] = {49, 45};  // challenge list and options
+// A stage entered from another scene.
+inline constexpr int kStageEntrySurfaces[63] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                                18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                                                34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 49, 50,
+                                                51, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
+// A stage loaded while the stage scene stays.
+inline constexpr int kStageReloadSurfaces[8] = {55, 56, 57, 58, 59, 60, 61, 62};
+

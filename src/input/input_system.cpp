@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/checked_index.h"
-#include "core/runtime.h"
 #include "data/game_path.h"
 #include "host/vk_codes.h"
 
@@ -186,10 +185,4 @@ bool cInputSystem::LoadKeyConfig() {
     return LoadKeyConfigFile(diskPath, m_KeyConfig);
 }
 
-cInputSystem& InputSystem() {
-    cRuntime& rt = Runtime();
-    if (!rt.pInput) throw std::logic_error("no input system installed");
-    return *rt.pInput;
-}
-
-cPlayerInput& Player1Input() { return At(InputSystem().m_aPlayer, 0); }
+cPlayerInput& cInputSystem::Player1() { return At(m_aPlayer, 0); }

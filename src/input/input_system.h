@@ -53,6 +53,9 @@ public:
     void ReadFrame(std::vector<cPlayerInput>& players);
     void ReadFrame() { ReadFrame(m_aPlayer); }
 
+    // Player 1's record through checked access.
+    cPlayerInput& Player1();
+
     // Start-up: repeat timing (18, 6) and the joystick button map of every
     // record, and the key configuration.
     void SetRepeat(int delay, int interval);
@@ -68,7 +71,3 @@ private:
     const cInputDevices* m_pDevices;
 };
 
-// The runtime's input system; throws when none is installed.
-cInputSystem& InputSystem();
-// Player 1's record through checked access.
-cPlayerInput& Player1Input();

@@ -6,9 +6,7 @@
 
 #include "app/dialog/dialog_loop.h"
 #include "app/frame/frame_services.h"
-#include "app/shell/shell.h"
 #include "core/close_request.h"
-#include "core/runtime.h"
 #include "gfx/gfx_startup.h"
 #include "support/scripted_headless.h"
 
@@ -37,11 +35,11 @@ protected:
         ResetCloseRequests();
         // A script keeps the dialog running; the frame limit ends a dialog
         // that never would.
-        ASSERT_TRUE(host.Start(*runtime, "1000 Z\n", 200));
-        ASSERT_TRUE(FrameEnsureDrawingLayer());
+        ASSERT_TRUE(host.Start(runtime, "1000 Z\n", 200));
+        ASSERT_TRUE(FrameEnsureDrawingLayer(*runtime));
     }
     void TearDown() override { GfxShutDown(false); }
-    cScopedRuntime runtime;
+    cTestRuntime runtime;
     cScriptedHeadless host;
 };
 

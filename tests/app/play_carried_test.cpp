@@ -43,7 +43,7 @@ protected:
 TEST_F(PlayCarried, StoreThenRestoreCarriesOnlyTheChosenKinds) {
     Carry({CARRY_GRAPHIC, CARRY_MAX_HP, CARRY_CHARA_EFFECT, CARRY_FLOWS, CARRY_TIME, CARRY_LIVES, CARRY_BGM,
            CARRY_HP});
-    StoreCarriedValues(0, source);
+    StoreCarriedValues(Rt(), 0, source);
     EXPECT_EQ(Play().m_bCarryStored, 1);
     for (int kind = 0; kind < CARRY_KIND_COUNT; ++kind)
         EXPECT_EQ(Play().IsStored(kind), Sys().m_CarryFlags[static_cast<size_t>(kind)] != 0) << kind;
@@ -51,7 +51,7 @@ TEST_F(PlayCarried, StoreThenRestoreCarriesOnlyTheChosenKinds) {
     cCharaData start;  // the next stage's hero start
     start.m_nPower = 3;
     Play().m_nLives = 7;
-    cCarriedStageValues stage = RestoreCarriedValues(start);
+    cCarriedStageValues stage = RestoreCarriedValues(Rt(), start);
     EXPECT_EQ(start.m_nGraphic, 1);  // a graphic of 0 comes back as 1
     EXPECT_EQ(start.m_nGraphicSheet, 2);
     EXPECT_EQ(start.m_nGraphicColumn, 5);
@@ -68,7 +68,7 @@ TEST_F(PlayCarried, StoreThenRestoreCarriesOnlyTheChosenKinds) {
     EXPECT_TRUE(stage.bLives);
     EXPECT_EQ(Play().m_nLives, 2);
 
-    cCarriedHpSp hpsp = CarriedHpSp();
+    cCarriedHpSp hpsp = CarriedHpSp(Rt());
     EXPECT_TRUE(hpsp.bHp);
     EXPECT_EQ(hpsp.nHp, 17);
     EXPECT_FALSE(hpsp.bSp);
@@ -80,28 +80,28 @@ TEST_F(PlayCarried, NothingComesBackBeforeAStore) {
     Play().SetStored(CARRY_HP, true);
     cCharaData start;
     start.m_nMaxHP = 10;
-    cCarriedStageValues stage = RestoreCarriedValues(start);
+    cCarriedStageValues stage = RestoreCarriedValues(Rt(), start);
     EXPECT_EQ(start.m_nMaxHP, 10);
     EXPECT_FALSE(stage.bTimeLeft || stage.bBgm || stage.bLives);
-    EXPECT_FALSE(CarriedHpSp().bHp);
+    EXPECT_FALSE(CarriedHpSp(Rt()).bHp);
 }
 
 TEST_F(PlayCarried, HpSpNeedCarriedAndStoredAndAMissForgetsTheResetList) {
     Carry({CARRY_HP, CARRY_SP, CARRY_MAX_HP});
-    StoreCarriedValues(0, source);
+    StoreCarriedValues(Rt(), 0, source);
     // The project stopped carrying SP after the store: it is no longer handed over.
     Sys().m_CarryFlags[CARRY_SP] = 0;
-    cCarriedHpSp hpsp = CarriedHpSp();
+    cCarriedHpSp hpsp = CarriedHpSp(Rt());
     EXPECT_TRUE(hpsp.bHp);
     EXPECT_FALSE(hpsp.bSp);
 
     Sys().m_ForgetFlags[CARRY_HP] = 1;
-    ForgetCarriedValues();
+    ForgetCarriedValues(Rt());
     EXPECT_FALSE(Play().IsStored(CARRY_HP));
     EXPECT_TRUE(Play().IsStored(CARRY_MAX_HP));
-    EXPECT_FALSE(CarriedHpSp().bHp);
+    EXPECT_FALSE(CarriedHpSp(Rt()).bHp);
     cCharaData start;
-    RestoreCarriedValues(start);
+    RestoreCarriedValues(Rt(), start);
     EXPECT_EQ(start.m_nMaxHP, 40);
 }
 
@@ -111,24 +111,24 @@ TEST_F(PlayCarried, TheResultFlowStoresWhenTheStageSaysSo) {
     Play().m_bMultiPart = 0;
     cStageClear clear;
     clear.heroes.push_back(source);
-    StageResultFlow(clear);
+    StageResultFlow(Rt(), clear);
     EXPECT_EQ(Play().m_bCarryStored, 0);
     clear.bStoreCarried = true;
-    StageResultFlow(clear);
+    StageResultFlow(Rt(), clear);
     EXPECT_EQ(Play().m_bCarryStored, 1);
     cCharaData start;
-    RestoreCarriedValues(start);
+    RestoreCarriedValues(Rt(), start);
     EXPECT_EQ(start.m_nPower, 9);
 }
 
 TEST_F(PlayCarried, CarriedValuesSurviveASave) {
     Carry({CARRY_MAX_HP, CARRY_FLOWS});
-    StoreCarriedValues(0, source);
-    ASSERT_TRUE(SaveStory(0));
+    StoreCarriedValues(Rt(), 0, source);
+    ASSERT_TRUE(SaveStory(Rt(), 0));
     Play().NewGame(3, false);
-    ASSERT_EQ(LoadStory(0), eUserFileLoad::Loaded);
+    ASSERT_EQ(LoadStory(Rt(), 0), eUserFileLoad::Loaded);
     cCharaData start;
-    RestoreCarriedValues(start);
+    RestoreCarriedValues(Rt(), start);
     EXPECT_EQ(start.m_nMaxHP, 40);
     EXPECT_EQ(start.m_vFlows.size(), 2u);
 }
@@ -160,7 +160,7 @@ TEST_F(PlayCarried, RetryIsOfferedByModeAndProgress) {
         Sys().m_bChallengeRetry = c.challengeRetry;
         Play().SetFlag(2, c.flagSet ? 1 : 0);
         Play().m_vecChallenge[1].m_bCleared = c.rowCleared ? 1 : 0;
-        EXPECT_EQ(IsRetryOffered(), c.offered) << "mode " << c.mode << " case " << (&c - cases);
+        EXPECT_EQ(IsRetryOffered(Rt()), c.offered) << "mode " << c.mode << " case " << (&c - cases);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(PlayCarried, AMissRestoresTheVariablesOnlyWhereTheKindSaysSo) {
     };
     for (const Case& c : cases) {
         SetMode(c.kind == 3 ? 4 : c.kind + 1, c.kind);
-        Sm().m_bDirectStart = c.direct ? 1 : 0;
+        Session().m_bDirectStart = c.direct ? 1 : 0;
         Sys().m_bStoryRestoreVars = c.storyVars;
         Sys().m_bChallengeRestoreVars = c.challengeVars;
         Sys().m_bFreeRestoreVars = c.freeVars;
@@ -185,15 +185,15 @@ TEST_F(PlayCarried, AMissRestoresTheVariablesOnlyWhereTheKindSaysSo) {
         Play().SetVariable(1, 10);
         Play().m_nLives = 3;
         Play().m_nTotalScore = 100;
-        TakeStageStartSnapshot();
+        TakeStageStartSnapshot(Rt());
         Play().SetVariable(1, 11);
         Play().m_nLives = 2;
         Play().m_nTotalScore = 150;
-        RestoreStageStart(false);
+        RestoreStageStart(Rt(), false);
         EXPECT_EQ(Play().Variable(1), c.restored ? 10 : 11) << "case " << (&c - cases);
         EXPECT_EQ(Play().m_nTotalScore, 100);
         EXPECT_EQ(Play().m_nLives, 2);  // a miss keeps the life it cost
-        RestoreStageStart(true);
+        RestoreStageStart(Rt(), true);
         EXPECT_EQ(Play().Variable(1), 10);
         EXPECT_EQ(Play().m_nLives, 3);
     }

@@ -1,6 +1,6 @@
-// A game folder with a runtime for the play services: system data built in
-// the test, a world map with stage points, the play record with its limits,
-// a scene manager and options; stage files written on demand.
+// A game folder with a test runtime for the play services: system data built
+// in the test, a world map with stage points, the play record with its
+// limits; stage files written on demand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/frame/scene_manager.h"
+#include "app/play/play_session.h"
 #include "app/play/progress.h"
 #include "core/close_request.h"
 #include "core/log.h"
@@ -18,6 +19,7 @@
 #include "data/user/option_data.h"
 #include "data/user/play_data.h"
 #include "data/world_map.h"
+#include "support/test_runtime.h"
 
 class cPlayFixture : public cGameFolderTest {
 protected:
@@ -27,25 +29,23 @@ protected:
         for (const char* dir : {"data/stg4", "user_data/story", "user_data/challenge", "user_data/free",
                                 "user_data/rpl4"})
             MakeDir(dir);
-        runtime->pSystemData = std::make_shared<cSystemData>();
-        runtime->pPlayData = std::make_shared<cPlayData>();
-        runtime->pSceneManager = std::make_shared<cSceneManager>();
-        runtime->pOptions = std::make_shared<cOptionData>();
-        auto map = std::make_shared<cWorldMapData>();
-        map->SetSize(30, 20);
-        map->m_nStartX = 4;
-        map->m_nStartY = 5;
-        runtime->pWorldMap = map;
+        cWorldMapData map;
+        map.SetSize(30, 20);
+        map.m_nStartX = 4;
+        map.m_nStartY = 5;
+        runtime.WithWorldMap(map);
         Sys().m_nChallengeCount = 3;
         Sys().m_Lives = {5, 4, 3, 2};
         Sys().m_UnlimitedLives = {0, 0, 0, 0};
-        SetPlayDataLimits();
+        SetPlayDataLimits(Rt());
     }
 
-    cSystemData& Sys() { return *runtime->pSystemData; }
-    cPlayData& Play() { return *runtime->pPlayData; }
-    cSceneManager& Sm() { return *runtime->pSceneManager; }
-    cWorldMapData& Map() { return *runtime->pWorldMap; }
+    cRuntime& Rt() { return *runtime; }
+    cSystemData& Sys() { return Rt().System(); }
+    cPlayData& Play() { return Rt().Play(); }
+    cSceneManager& Sm() { return Rt().Scenes(); }
+    cPlaySession& Session() { return Rt().Session(); }
+    cWorldMapData& Map() { return Rt().WorldMap(); }
 
     // A playable stage file at `path` (a disk path under the game folder).
     void WriteStage(const std::string& path, const std::string& name = "small") {
@@ -70,7 +70,9 @@ protected:
     }
 
     void SetMode(int gameMode, int playKind) {
-        Sm().m_nGameMode = gameMode;
-        Sm().m_nPlayKind = playKind;
+        Session().m_nGameMode = gameMode;
+        Session().m_nPlayKind = playKind;
     }
+
+    cTestRuntime runtime;
 };

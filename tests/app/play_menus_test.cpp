@@ -6,9 +6,9 @@
 
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/save_list.h"
-#include "core/runtime.h"
 #include "data/system_data.h"
 #include "input/player_input.h"
+#include "support/test_runtime.h"
 #include "text/sjis_text.h"
 
 namespace {
@@ -21,8 +21,7 @@ cPlayerInput Input(uint16_t dir, uint16_t buttons = 0) {
 }
 
 TEST(PlayPopupMenu, WidthFollowsTheLongestLineInCharacters) {
-    cScopedRuntime runtime;
-    runtime->pSystemData = std::make_shared<cSystemData>();
+    cTestRuntime runtime;
     struct Case {
         std::vector<std::string> lines;
         bool cursorColumn;
@@ -41,30 +40,32 @@ TEST(PlayPopupMenu, WidthFollowsTheLongestLineInCharacters) {
         EXPECT_EQ(menu.Left(), c.left);
         EXPECT_EQ(menu.Height(), 16 * static_cast<int>(c.lines.size()));
     }
-    cPopupMenu words = cPopupMenu::FromWords(10, 2, 304, 200);
+    cPopupMenu words = cPopupMenu::FromWords(runtime->System(), 10, 2, 304, 200);
     EXPECT_EQ(words.Text(), " " + runtime->pSystemData->Word(10) + "\n " + runtime->pSystemData->Word(11));
     cPopupMenu plain({"a", "b"}, 320, 272, false);
     EXPECT_EQ(plain.Text(), "a\nb");
 }
 
 TEST(PlayPopupMenu, CursorWrapsAndButtonsReport) {
+    cTestRuntime runtime;
     cPopupMenu menu({"a", "b", "c"}, 320, 272);
     menu.SetCursor(1);
-    EXPECT_EQ(menu.Step(Input(DIR_UP)), cPopupMenu::kNone);
+    EXPECT_EQ(menu.Step(*runtime, Input(DIR_UP)), cPopupMenu::kNone);
     EXPECT_EQ(menu.Cursor(), 0);
-    menu.Step(Input(DIR_UP));
+    menu.Step(*runtime, Input(DIR_UP));
     EXPECT_EQ(menu.Cursor(), 2);
-    menu.Step(Input(DIR_DOWN));
+    menu.Step(*runtime, Input(DIR_DOWN));
     EXPECT_EQ(menu.Cursor(), 0);
-    EXPECT_EQ(menu.Step(Input(0, 1)), cPopupMenu::kDecide);
-    EXPECT_EQ(menu.Step(Input(0, 2)), cPopupMenu::kCancel);
+    EXPECT_EQ(menu.Step(*runtime, Input(0, 1)), cPopupMenu::kDecide);
+    EXPECT_EQ(menu.Step(*runtime, Input(0, 2)), cPopupMenu::kCancel);
     menu.m_bCancelAllowed = false;  // the continue menu
-    EXPECT_EQ(menu.Step(Input(0, 2)), cPopupMenu::kNone);
+    EXPECT_EQ(menu.Step(*runtime, Input(0, 2)), cPopupMenu::kNone);
     menu.SetCursor(9);
     EXPECT_EQ(menu.Cursor(), 2);
 }
 
 TEST(PlaySaveList, CursorScrollsTenRowsAndWraps) {
+    cTestRuntime runtime;
     cSaveList list;
     list.SetCursor(2);
     EXPECT_EQ(list.Top(), 0);
@@ -73,14 +74,14 @@ TEST(PlaySaveList, CursorScrollsTenRowsAndWraps) {
     list.SetCursor(3);
     EXPECT_EQ(list.Top(), 3);
     list.SetCursor(0);
-    EXPECT_EQ(list.Step(Input(DIR_UP)), cSaveList::kNone);
+    EXPECT_EQ(list.Step(*runtime, Input(DIR_UP)), cSaveList::kNone);
     EXPECT_EQ(list.Cursor(), 98);
     EXPECT_EQ(list.Top(), 89);
-    list.Step(Input(DIR_DOWN));
+    list.Step(*runtime, Input(DIR_DOWN));
     EXPECT_EQ(list.Cursor(), 0);
     EXPECT_EQ(list.Top(), 0);
-    EXPECT_EQ(list.Step(Input(0, 1)), cSaveList::kDecide);
-    EXPECT_EQ(list.Step(Input(0, 2)), cSaveList::kCancel);
+    EXPECT_EQ(list.Step(*runtime, Input(0, 1)), cSaveList::kDecide);
+    EXPECT_EQ(list.Step(*runtime, Input(0, 2)), cSaveList::kCancel);
     EXPECT_FALSE(list.IsUsed(0));
     cSaveTime t;
     t.wYear = 2024;

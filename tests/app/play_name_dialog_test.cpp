@@ -6,10 +6,10 @@
 
 #include "app/dialog/name_dialog.h"
 #include "core/requests.h"
-#include "core/runtime.h"
 #include "data/user/play_data.h"
 #include "host/host.h"
 #include "host/vk_codes.h"
+#include "support/test_runtime.h"
 #include "text/sjis_text.h"
 
 namespace {
@@ -77,9 +77,8 @@ TEST(PlayNameDialog, HeadlessWithoutAScriptKeepsThePrefilledName) {
     std::unique_ptr<host::Host> h = host::CreateHeadlessHost(options);
     host::Install(h.get());
     SetRequestServerThread();
-    cScopedRuntime runtime;
-    runtime->pPlayData = std::make_shared<cPlayData>();
-    InstallRankNameHandler();
+    cTestRuntime runtime;
+    InstallRankNameHandler(*runtime);
 
     std::string name = "xyz";
     EXPECT_FALSE(AskRankingName(name));

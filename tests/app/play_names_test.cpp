@@ -28,13 +28,13 @@ TEST_F(PlayNextPart, NamesTheFollowingPartAtItsHighestRevision) {
         {"..\\boss.", true, 2, "..\\boss-2.stg4", false},
     };
     for (const Case& c : cases) {
-        cNextPart next = NextPartPathOf(c.key, c.multi, c.n);
+        cNextPart next = NextPartPathOf(c.key, c.multi, c.n, false);
         EXPECT_EQ(next.path, c.path) << c.key << " " << c.n;
         EXPECT_EQ(next.bExists, c.exists) << c.key << " " << c.n;
     }
     // The play record's own key: boss-12 starts a stage whose next part is boss-2.
     Play().SetStagePath("data\\stg4\\boss-12.stg4_576");
-    EXPECT_EQ(NextPartPath(2).path, "data\\stg4\\boss-2.stg4_576");
+    EXPECT_EQ(NextPartPath(Rt(), 2).path, "data\\stg4\\boss-2.stg4_576");
 }
 
 TEST(PlayNames, StoredStageNamesStayInTheStageFolder) {

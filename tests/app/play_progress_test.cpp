@@ -32,17 +32,17 @@ TEST_F(PlayProgress, StorySaveAndLoadFollowTheLivesRules) {
     };
     for (const Case& c : cases) {
         Sys().m_UnlimitedLives[0] = 0;
-        StartStoryFromBeginning();
+        StartStoryFromBeginning(Rt());
         Play().m_nLivesAtStart = c.savedAtStart;
         Play().m_nLives = c.savedLives;
         Play().SetVariable(3, 33);
-        ASSERT_TRUE(SaveStory(2));
+        ASSERT_TRUE(SaveStory(Rt(), 2));
         EXPECT_EQ(Play().m_nSaveSlot, 2);
         EXPECT_TRUE(std::filesystem::exists("user_data/story/Story03.dat"));
 
         Sys().m_UnlimitedLives[0] = c.unlimited;
-        StartStoryFromBeginning();
-        ASSERT_EQ(LoadStory(2), eUserFileLoad::Loaded);
+        StartStoryFromBeginning(Rt());
+        ASSERT_EQ(LoadStory(Rt(), 2), eUserFileLoad::Loaded);
         EXPECT_EQ(Play().m_nLivesAtStart, c.atStart);
         EXPECT_EQ(Play().m_nLives, c.lives);
         EXPECT_EQ(Play().Variable(3), 33);
@@ -51,8 +51,8 @@ TEST_F(PlayProgress, StorySaveAndLoadFollowTheLivesRules) {
 }
 
 TEST_F(PlayProgress, ADamagedSaveShowsEmptyAndStaysAsItWas) {
-    StartStoryFromBeginning();
-    ASSERT_TRUE(SaveStory(0));
+    StartStoryFromBeginning(Rt());
+    ASSERT_TRUE(SaveStory(Rt(), 0));
     std::string good = ReadAll("user_data/story/Story01.dat");
     std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
     WriteFile("user_data/story/Story02.dat", cut);
@@ -67,48 +67,48 @@ TEST_F(PlayProgress, ADamagedSaveShowsEmptyAndStaysAsItWas) {
 
     Play().m_nStage = 77;
     for (int slot : {1, 2}) {
-        EXPECT_EQ(LoadStory(slot), eUserFileLoad::Damaged);
+        EXPECT_EQ(LoadStory(Rt(), slot), eUserFileLoad::Damaged);
         // The game goes on with what it had; nothing is written.
         EXPECT_EQ(Play().m_nStage, 77);
     }
     EXPECT_EQ(ReadAll("user_data/story/Story02.dat"), std::string(cut.begin(), cut.end()));
-    EXPECT_EQ(LoadStory(3), eUserFileLoad::Missing);
+    EXPECT_EQ(LoadStory(Rt(), 3), eUserFileLoad::Missing);
     EXPECT_FALSE(std::filesystem::exists("user_data/story/Story04.dat"));
 
     // Saving into the damaged slot is the player's choice: then it is replaced.
-    ASSERT_TRUE(SaveStory(1));
+    ASSERT_TRUE(SaveStory(Rt(), 1));
     list.MarkSaved(1, Play().m_SaveTime);
     EXPECT_TRUE(list.IsUsed(1));
-    EXPECT_EQ(LoadStory(1), eUserFileLoad::Loaded);
+    EXPECT_EQ(LoadStory(Rt(), 1), eUserFileLoad::Loaded);
 }
 
 TEST_F(PlayProgress, ChallengeProgressIsCreatedOnlyWhenMissing) {
     const char* path = "user_data/challenge/Challenge.dat";
-    EXPECT_EQ(LoadChallengeProgress(), eUserFileLoad::Missing);
+    EXPECT_EQ(LoadChallengeProgress(Rt()), eUserFileLoad::Missing);
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(Play().m_vecChallenge.size(), 3u);
 
     Play().m_nChallengeOpen = 2;
     Play().m_nLives = UNLIMITED_LIVES;
-    ASSERT_TRUE(SaveChallengeProgress());
+    ASSERT_TRUE(SaveChallengeProgress(Rt()));
     Play().m_nChallengeOpen = 1;
-    EXPECT_EQ(LoadChallengeProgress(), eUserFileLoad::Loaded);
+    EXPECT_EQ(LoadChallengeProgress(Rt()), eUserFileLoad::Loaded);
     EXPECT_EQ(Play().m_nChallengeOpen, 2);
     EXPECT_EQ(Play().m_nLives, 4);  // the challenge setting replaces a stored 999999
 
     WriteFile(path, {0x40, 0x02, 0x00});
-    EXPECT_EQ(LoadChallengeProgress(), eUserFileLoad::Damaged);
+    EXPECT_EQ(LoadChallengeProgress(Rt()), eUserFileLoad::Damaged);
     EXPECT_EQ(Play().m_nChallengeOpen, 1);
     EXPECT_EQ(ReadAll(path), std::string("\x40\x02\x00", 3));
 }
 
 TEST_F(PlayProgress, LoadsAndSavesKeepTheCursorOnTheMap) {
-    StartStoryFromBeginning();
+    StartStoryFromBeginning(Rt());
     EXPECT_EQ(Play().m_nMapX, 4);
     EXPECT_EQ(Play().m_nMapY, 5);
     Play().m_nMapX = 31;  // the map is 30 wide
     Play().m_nMapY = 2;
-    ASSERT_TRUE(SaveStory(4));
+    ASSERT_TRUE(SaveStory(Rt(), 4));
     EXPECT_EQ(Play().m_nMapX, 4);
     EXPECT_EQ(Play().m_nMapY, 5);
 
@@ -118,14 +118,14 @@ TEST_F(PlayProgress, LoadsAndSavesKeepTheCursorOnTheMap) {
     other.m_nMapY = 25;
     other.m_vecChallenge.resize(9);
     ASSERT_TRUE(SaveStorySlot(5, other));
-    ASSERT_EQ(LoadStory(5), eUserFileLoad::Loaded);
+    ASSERT_EQ(LoadStory(Rt(), 5), eUserFileLoad::Loaded);
     EXPECT_EQ(Play().m_nMapX, 4);
     EXPECT_EQ(Play().m_nMapY, 5);
     EXPECT_EQ(Play().m_vecChallenge.size(), 3u);
 }
 
 TEST_F(PlayProgress, BestScoresAndTheirSum) {
-    StartStoryFromBeginning();
+    StartStoryFromBeginning(Rt());
     struct Step {
         const char* key;
         int32_t score;
@@ -141,21 +141,21 @@ TEST_F(PlayProgress, BestScoresAndTheirSum) {
     };
     for (const Step& s : steps) {
         Play().RecordBestScore(s.key, s.score);
-        EXPECT_EQ(BestScoreOf(s.key), s.best) << s.key << " " << s.score;
-        EXPECT_EQ(BestScoreSum(), s.sum) << s.key << " " << s.score;
+        EXPECT_EQ(BestScoreOf(Rt(), s.key), s.best) << s.key << " " << s.score;
+        EXPECT_EQ(BestScoreSum(Rt()), s.sum) << s.key << " " << s.score;
     }
-    EXPECT_EQ(BestScoreOf("data\\stg4\\none."), 0);
+    EXPECT_EQ(BestScoreOf(Rt(), "data\\stg4\\none."), 0);
 }
 
 TEST_F(PlayProgress, ChallengeRowsOffered) {
     Sys().m_nChallengeCount = 3;
     Play().m_nChallengeOpen = 2;
     Sys().m_bChallengeAllOpen = 1;
-    EXPECT_EQ(ChallengeRowsOffered(), 3);
+    EXPECT_EQ(ChallengeRowsOffered(Rt()), 3);
     Sys().m_bChallengeAllOpen = 0;
-    EXPECT_EQ(ChallengeRowsOffered(), 2);
+    EXPECT_EQ(ChallengeRowsOffered(Rt()), 2);
     Play().m_nChallengeOpen = 50;
-    EXPECT_EQ(ChallengeRowsOffered(), 3);
+    EXPECT_EQ(ChallengeRowsOffered(Rt()), 3);
 }
 
 }  // namespace

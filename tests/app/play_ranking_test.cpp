@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         cPlayFixture::SetUp();
         SetMode(0, 0);
-        Sm().m_bRankingOn = 1;
+        Session().m_bRankingOn = 1;
         Sys().m_PlayModes[0].m_Genres = {1, 1, 1, 1, 0};
         Play().NewGame(3, false);
         Play().SetStagePath("data\\stg4\\cave.stg4_576");
@@ -59,13 +59,13 @@ TEST_F(PlayRanking, PositionsOfAClearInAnOldFileAndRegistration) {
               RankingFile(180, {{1, Rows({1000, 999})}, {1, Rows({})}, {0, Rows({1000, 2000})}}));
     cStageRanking result;
     std::vector<int32_t> stageRankings{1, 0, 1, 1, 1};  // the stage leaves out remaining time
-    EXPECT_TRUE(result.ComputeClearPositions(0, stageRankings));
+    EXPECT_TRUE(result.ComputeClearPositions(Rt(), 0, stageRankings));
     const int expected[] = {1, -1, 0, 0, -1};  // SP is not shown in story
     for (int g = 0; g < 5; ++g) EXPECT_EQ(result.m_anPosition[g], expected[g]) << g;
     EXPECT_EQ(result.m_anValue[2], 999);
 
-    EXPECT_TRUE(result.Register({}));
-    EXPECT_FALSE(result.Register({}));  // once per result
+    EXPECT_TRUE(result.Register(Rt(), {}));
+    EXPECT_FALSE(result.Register(Rt(), {}));  // once per result
     cRankingData saved;
     ASSERT_EQ(LoadRanking(0, "data\\stg4\\cave.", saved), eUserFileLoad::Loaded);
     ASSERT_EQ(saved.m_vecTables.size(), 5u);
@@ -88,22 +88,22 @@ TEST_F(PlayRanking, OnlyAFinalClearWithRankingsOnRanks) {
     WriteStage("data/stg4/duo-2.stg4_576");
     Play().SetStagePath("data\\stg4\\duo-1.stg4_576");
     cStageRanking result;
-    EXPECT_FALSE(result.ComputeClearPositions(2, allGenres));  // part 2 follows
+    EXPECT_FALSE(result.ComputeClearPositions(Rt(), 2, allGenres));  // part 2 follows
     for (int g = 0; g < 5; ++g) EXPECT_EQ(result.m_anPosition[g], -1);
-    EXPECT_TRUE(result.ComputeClearPositions(3, allGenres));   // no part 3: the last
-    EXPECT_TRUE(result.ComputeClearPositions(0, allGenres));
+    EXPECT_TRUE(result.ComputeClearPositions(Rt(), 3, allGenres));   // no part 3: the last
+    EXPECT_TRUE(result.ComputeClearPositions(Rt(), 0, allGenres));
 
     SetMode(4, 3);  // a replay's clear
-    EXPECT_FALSE(result.ComputeClearPositions(0, allGenres));
+    EXPECT_FALSE(result.ComputeClearPositions(Rt(), 0, allGenres));
     SetMode(0, 0);
-    Sm().m_bRankingOn = 0;
-    EXPECT_FALSE(result.ComputeClearPositions(0, allGenres));
-    EXPECT_FALSE(result.Register({}));
+    Session().m_bRankingOn = 0;
+    EXPECT_FALSE(result.ComputeClearPositions(Rt(), 0, allGenres));
+    EXPECT_FALSE(result.Register(Rt(), {}));
     // A direct start always ranks, with the test-play genres.
-    Sm().m_bDirectStart = 1;
+    Session().m_bDirectStart = 1;
     SetMode(3, 2);
     Sys().m_PlayModes[3].m_Genres = {0, 0, 0, 0, 1};
-    EXPECT_TRUE(result.ComputeClearPositions(0, allGenres));
+    EXPECT_TRUE(result.ComputeClearPositions(Rt(), 0, allGenres));
     EXPECT_EQ(result.m_anPosition[0], -1);
     EXPECT_EQ(result.m_anPosition[4], 0);
 }
@@ -115,15 +115,15 @@ TEST_F(PlayRanking, AFullTableRefusesWhatDoesNotBeatItsLastRow) {
                                 {1, Rows({})}, {1, Rows({})}}));
     Sys().m_PlayModes[0].m_Genres = {1, 0, 0, 0, 0};
     cStageRanking result;
-    EXPECT_FALSE(result.ComputeClearPositions(0, allGenres));
-    EXPECT_FALSE(result.Register({}));
+    EXPECT_FALSE(result.ComputeClearPositions(Rt(), 0, allGenres));
+    EXPECT_FALSE(result.Register(Rt(), {}));
 
     Play().m_nTotalScore = 1;
-    EXPECT_TRUE(result.ComputeClearPositions(0, allGenres));
+    EXPECT_TRUE(result.ComputeClearPositions(Rt(), 0, allGenres));
     EXPECT_EQ(result.m_anPosition[0], 0);
     runtime->pOptions->m_nRankMode = RANK_MODE_AUTO_ASK;
     Play().m_strRankName = "ab";  // no dialog can run here: the last name is used
-    EXPECT_TRUE(result.Register({}));
+    EXPECT_TRUE(result.Register(Rt(), {}));
     cRankingData saved;
     ASSERT_EQ(LoadRanking(0, "cave.", saved), eUserFileLoad::Loaded);
     EXPECT_EQ(saved.Table(0).m_vecRows[0].m_strName, "ab");
@@ -134,13 +134,13 @@ TEST_F(PlayRanking, AFullTableRefusesWhatDoesNotBeatItsLastRow) {
 TEST_F(PlayRanking, ADamagedRankingFileIsLeftAloneUntilARegistration) {
     WriteFile("user_data/story/cave.rkg", {0x40, 0x02, 0x00, 0x00, 0x09});
     cRankingData ranking;
-    EXPECT_EQ(LoadStageRanking("data\\stg4\\cave.", ranking), eUserFileLoad::Damaged);
+    EXPECT_EQ(LoadStageRanking(Session(), "data\\stg4\\cave.", ranking), eUserFileLoad::Damaged);
     EXPECT_EQ(ranking.Table(0).m_vecRows[0].m_bValid, 0);
     cStageRanking result;
-    EXPECT_TRUE(result.ComputeClearPositions(0, allGenres));
+    EXPECT_TRUE(result.ComputeClearPositions(Rt(), 0, allGenres));
     EXPECT_EQ(result.m_anPosition[0], 0);
-    EXPECT_TRUE(result.Register({}));
-    EXPECT_EQ(LoadStageRanking("data\\stg4\\cave.", ranking), eUserFileLoad::Loaded);
+    EXPECT_TRUE(result.Register(Rt(), {}));
+    EXPECT_EQ(LoadStageRanking(Session(), "data\\stg4\\cave.", ranking), eUserFileLoad::Loaded);
 }
 
 TEST_F(PlayRanking, GenreHelpersWalkTheShownGenres) {
@@ -151,21 +151,21 @@ TEST_F(PlayRanking, GenreHelpersWalkTheShownGenres) {
         int next;
     } cases[] = {{0, 1, 1}, {1, 1, 3}, {2, 3, 3}, {3, 3, 1}, {4, 1, 1}, {9, 1, 1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(ShownGenreFrom(1, c.from), c.shownFrom) << c.from;
-        EXPECT_EQ(NextShownGenre(1, c.from), c.next) << c.from;
+        EXPECT_EQ(ShownGenreFrom(Sys(), 1, c.from), c.shownFrom) << c.from;
+        EXPECT_EQ(NextShownGenre(Sys(), 1, c.from), c.next) << c.from;
     }
-    EXPECT_EQ(ShownGenreCount(1), 2);
+    EXPECT_EQ(ShownGenreCount(Sys(), 1), 2);
     Sys().m_PlayModes[1].m_Genres = {0, 0, 0, 0, 0};
-    EXPECT_EQ(ShownGenreCount(1), 0);
-    EXPECT_EQ(ShownGenreFrom(1, 2), 2);
-    EXPECT_EQ(NextShownGenre(1, 2), 2);
-    EXPECT_EQ(GenreWord(2), Sys().Word(7));
+    EXPECT_EQ(ShownGenreCount(Sys(), 1), 0);
+    EXPECT_EQ(ShownGenreFrom(Sys(), 1, 2), 2);
+    EXPECT_EQ(NextShownGenre(Sys(), 1, 2), 2);
+    EXPECT_EQ(GenreWord(Sys(), 2), Sys().Word(7));
 
     SetMode(4, 3);
-    EXPECT_EQ(RankingFileKind(), -1);
+    EXPECT_EQ(RankingFileKind(Session()), -1);
     SetMode(2, 1);
-    EXPECT_EQ(RankingFileKind(), 1);
-    EXPECT_EQ(RankingModeKind(), 1);
+    EXPECT_EQ(RankingFileKind(Session()), 1);
+    EXPECT_EQ(RankingModeKind(Session()), 1);
 }
 
 TEST(PlayRankingText, ClearTimeShowsMinutesSecondsAndHundredths) {

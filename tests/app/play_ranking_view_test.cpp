@@ -8,7 +8,6 @@
 #include "app/frame/scene_manager.h"
 #include "app/play/ranking_services.h"
 #include "app/widgets/ranking_view.h"
-#include "core/runtime.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "support/scripted_headless.h"
@@ -18,14 +17,11 @@ namespace {
 class PlayRankingView : public ::testing::Test {
 protected:
     void Start(const std::string& script, long frames) {
-        ASSERT_TRUE(host.Start(*runtime, script, frames));
-        runtime->pSystemData = std::make_shared<cSystemData>();
-        runtime->pSystemData->m_PlayModes[0].m_Genres = {1, 0, 1, 0, 0};
-        runtime->pSceneManager = std::make_shared<cSceneManager>();
-        runtime->pPlayData = std::make_shared<cPlayData>();
+        ASSERT_TRUE(host.Start(runtime, script, frames));
+        runtime->System().m_PlayModes[0].m_Genres = {1, 0, 1, 0, 0};
     }
 
-    cScopedRuntime runtime;
+    cTestRuntime runtime;
     cScriptedHeadless host;
 };
 
@@ -36,7 +32,7 @@ TEST_F(PlayRankingView, RunsUntilAFreshDecideAndSwitchesGenres) {
     cRankingData ranking;
     const int marks[RANKING_GENRE_COUNT] = {0, -1, -1, -1, -1};
     int draws = 0;
-    int genre = RunRankingView(ranking, 0, marks, [&](DDSURFACEDATA*) { ++draws; });
+    int genre = RunRankingView(*runtime, ranking, 0, marks, [&](DDSURFACEDATA*) { ++draws; });
     EXPECT_EQ(genre, 2);  // the next genre story shows after score
     EXPECT_EQ(host->FrameNumber(), 9);
     EXPECT_EQ(draws, 8);
@@ -46,7 +42,7 @@ TEST_F(PlayRankingView, EndsAtTheLastFrameOfAHeadlessRun) {
     Start("", 12);
     cRankingData ranking;
     const int marks[RANKING_GENRE_COUNT] = {-1, -1, -1, -1, -1};
-    int genre = RunRankingView(ranking, 4, marks, {});
+    int genre = RunRankingView(*runtime, ranking, 4, marks, {});
     EXPECT_EQ(genre, 4);
     EXPECT_TRUE(host->FrameLimitReached());
 }

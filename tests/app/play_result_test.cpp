@@ -17,11 +17,11 @@ protected:
     // A story game entered through point `point` with stage `file` loaded.
     void EnterStory(const std::string& file, int stage, int clearAction) {
         SetMode(0, 0);
-        StartStoryFromBeginning();
+        StartStoryFromBeginning(Rt());
         int point = AddPoint(6, 6, stage, file, clearAction);
         std::string loaded;
-        ASSERT_TRUE(LoadPointStage(At(Map().m_Points, point).m_Items[0], loaded));
-        StartStage(loaded, point, 0);
+        ASSERT_TRUE(LoadPointStage(Rt(), At(Map().m_Points, point).m_Items[0], loaded));
+        StartStage(Rt(), loaded, point, 0);
         Play().m_nTotalScore = 1200;
     }
 };
@@ -45,7 +45,7 @@ TEST_F(PlayResult, StoryClearsTheStageAndActsByTheEntry) {
         Play().m_nMapX = 9;
         Play().SetFlag(300, 1);
         cStageClear clear;
-        EXPECT_EQ(StageResultFlow(clear), c.scene) << c.clearAction;
+        EXPECT_EQ(StageResultFlow(Rt(), clear), c.scene) << c.clearAction;
         EXPECT_FALSE(clear.bNextPartLoaded);
         EXPECT_EQ(Play().m_nRoundClears, c.roundClears) << c.clearAction;
         EXPECT_EQ(Play().Flag(0), c.flag0) << c.clearAction;
@@ -65,16 +65,16 @@ TEST_F(PlayResult, StoryGoesOnToTheNextPartWhileItsFileExists) {
 
     cStageClear clear;
     clear.nNextPart = 2;
-    EXPECT_EQ(StageResultFlow(clear), SCENE_STAGE);
+    EXPECT_EQ(StageResultFlow(Rt(), clear), SCENE_STAGE);
     EXPECT_TRUE(clear.bNextPartLoaded);
     EXPECT_EQ(Play().m_nSubStage, 2);
-    EXPECT_EQ(PristineStage().m_strName, "two");
+    EXPECT_EQ(Rt().Stages().pristine.m_strName, "two");
     EXPECT_EQ(Play().Flag(3), 0);
     EXPECT_EQ(Play().m_strStageKey, "data\\stg4\\cave.");
 
     // The third part is missing: the whole stage counts as cleared, sub-stage back to 2.
     clear.nNextPart = 3;
-    EXPECT_EQ(StageResultFlow(clear), SCENE_WORLDMAP);
+    EXPECT_EQ(StageResultFlow(Rt(), clear), SCENE_WORLDMAP);
     EXPECT_FALSE(clear.bNextPartLoaded);
     EXPECT_EQ(Play().m_nSubStage, 2);
     EXPECT_EQ(Play().Flag(3), 1);
@@ -104,10 +104,10 @@ TEST_F(PlayResult, ChallengeRecordsTheRowAndWritesTheProgress) {
         Play().m_nStage = c.stage;
         Play().m_nTotalScore = c.score;
         cStageClear clear;
-        EXPECT_EQ(StageResultFlow(clear), SCENE_CHALLENGE) << c.stage << " " << c.score;
+        EXPECT_EQ(StageResultFlow(Rt(), clear), SCENE_CHALLENGE) << c.stage << " " << c.score;
         EXPECT_EQ(Play().m_nChallengeOpen, c.opened) << c.stage << " " << c.score;
-        EXPECT_EQ(ChallengeBestScore(c.stage - 1), c.best) << c.stage << " " << c.score;
-        EXPECT_TRUE(IsChallengeCleared(c.stage - 1));
+        EXPECT_EQ(ChallengeBestScore(Rt(), c.stage - 1), c.best) << c.stage << " " << c.score;
+        EXPECT_TRUE(IsChallengeCleared(Rt(), c.stage - 1));
         EXPECT_EQ(Play().m_nBestScoreSum, c.sum) << c.stage << " " << c.score;
     }
     cPlayData onDisk;
@@ -123,51 +123,51 @@ TEST_F(PlayResult, FreePlayRepeatsASingleStageAndEndsAMultiPartOneAtTheTitle) {
     WriteStage("data/stg4/duo-2.stg4_576", "second");
     SetMode(3, 2);
 
-    ASSERT_TRUE(StartFreePlay("data\\stg4\\solo.stg4_576", false));
+    ASSERT_TRUE(StartFreePlay(Rt(), "data\\stg4\\solo.stg4_576", false));
     cStageClear clear;
     clear.nNextPart = 2;
-    EXPECT_EQ(StageResultFlow(clear), SCENE_STAGE);
+    EXPECT_EQ(StageResultFlow(Rt(), clear), SCENE_STAGE);
     EXPECT_FALSE(clear.bNextPartLoaded);
 
-    ASSERT_TRUE(StartFreePlay("data\\stg4\\duo-1.stg4_576", false));
-    EXPECT_EQ(StageResultFlow(clear), SCENE_STAGE);
+    ASSERT_TRUE(StartFreePlay(Rt(), "data\\stg4\\duo-1.stg4_576", false));
+    EXPECT_EQ(StageResultFlow(Rt(), clear), SCENE_STAGE);
     EXPECT_TRUE(clear.bNextPartLoaded);
-    EXPECT_EQ(PristineStage().m_strName, "second");
+    EXPECT_EQ(Rt().Stages().pristine.m_strName, "second");
     clear.nNextPart = 0;
-    EXPECT_EQ(StageResultFlow(clear), SCENE_TITLE);
+    EXPECT_EQ(StageResultFlow(Rt(), clear), SCENE_TITLE);
     EXPECT_EQ(Play().m_nSubStage, 2);
 
     // A direct start repeats its stage whatever follows it.
-    ASSERT_TRUE(StartFreePlay("data\\stg4\\duo-1.stg4_576", false));
-    Sm().m_bDirectStart = 1;
+    ASSERT_TRUE(StartFreePlay(Rt(), "data\\stg4\\duo-1.stg4_576", false));
+    Session().m_bDirectStart = 1;
     clear.nNextPart = 2;
-    EXPECT_EQ(StageResultFlow(clear), SCENE_STAGE);
+    EXPECT_EQ(StageResultFlow(Rt(), clear), SCENE_STAGE);
     EXPECT_FALSE(clear.bNextPartLoaded);
 }
 
 TEST_F(PlayResult, FreePlayRestartsFromTheRememberedFileAndRefusesReplays) {
     WriteStage("data/stg4/solo.stg4_001", "old");
     SetMode(3, 2);
-    EXPECT_FALSE(RestartFreePlay());  // nothing was started
-    ASSERT_TRUE(StartFreePlay("data\\stg4\\solo.stg4", true));
-    EXPECT_EQ(PristineStage().m_strName, "old");
+    EXPECT_FALSE(RestartFreePlay(Rt()));  // nothing was started
+    ASSERT_TRUE(StartFreePlay(Rt(), "data\\stg4\\solo.stg4", true));
+    EXPECT_EQ(Rt().Stages().pristine.m_strName, "old");
     Play().m_nTotalScore = 500;
     WriteStage("data/stg4/solo.stg4_002", "new");
     ForgetGamePathCache();
-    ASSERT_TRUE(RestartFreePlay());
-    EXPECT_EQ(PristineStage().m_strName, "new");  // read again, at its newest revision
+    ASSERT_TRUE(RestartFreePlay(Rt()));
+    EXPECT_EQ(Rt().Stages().pristine.m_strName, "new");  // read again, at its newest revision
     EXPECT_EQ(Play().m_nTotalScore, 0);
-    EXPECT_EQ(PlaySession().m_strFilePath, "data\\stg4\\solo.stg4");
+    EXPECT_EQ(Rt().Session().m_strFilePath, "data\\stg4\\solo.stg4");
 
     // A replay chosen as a stage is refused without closing the program.
     MakeDir("user_data/rpl4");
     WriteFile("user_data/rpl4/solo_00.rpl4_576", {0x40, 0x02, 0, 0, 1, 2, 3, 4});
     boxes.clear();
-    EXPECT_FALSE(StartFreePlay("user_data\\rpl4\\solo_00.rpl4_576", false, ePathTrust::Player));
+    EXPECT_FALSE(StartFreePlay(Rt(), "user_data\\rpl4\\solo_00.rpl4_576", false, ePathTrust::Player));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("の読み込みに失敗しました"), std::string::npos) << boxes[0];
     EXPECT_EQ(CloseRequestCount(), 0);
-    EXPECT_EQ(PristineStage().m_strName, "new");
+    EXPECT_EQ(Rt().Stages().pristine.m_strName, "new");
 }
 
 TEST_F(PlayResult, ReplayStartsAgainFromTheStageStart) {
@@ -175,13 +175,13 @@ TEST_F(PlayResult, ReplayStartsAgainFromTheStageStart) {
     Play().m_nLives = 3;
     Play().m_nTotalScore = 100;
     Play().SetVariable(7, 70);
-    TakeStageStartSnapshot();
+    TakeStageStartSnapshot(Rt());
     Play().m_nLives = 1;
     Play().m_nTotalScore = 900;
     Play().SetVariable(7, 99);
     Play().SetFlag(40, 1);
     cStageClear clear;
-    EXPECT_EQ(StageResultFlow(clear), SCENE_STAGE);
+    EXPECT_EQ(StageResultFlow(Rt(), clear), SCENE_STAGE);
     EXPECT_EQ(Play().m_nLives, 3);
     EXPECT_EQ(Play().m_nTotalScore, 100);
     EXPECT_EQ(Play().Variable(7), 70);
@@ -196,7 +196,7 @@ TEST_F(PlayResult, PointStagesOutsideTheStageFolderAreRefused) {
         int point = AddPoint(1, 1, 1, file);
         std::string loaded;
         boxes.clear();
-        EXPECT_FALSE(LoadPointStage(At(Map().m_Points, point).m_Items[0], loaded)) << file;
+        EXPECT_FALSE(LoadPointStage(Rt(), At(Map().m_Points, point).m_Items[0], loaded)) << file;
         ASSERT_EQ(boxes.size(), 1u) << file;
         EXPECT_NE(boxes[0].find("が読み込めません"), std::string::npos) << boxes[0];
     }
@@ -207,9 +207,9 @@ TEST_F(PlayResult, ChallengeStageStartGivesTheChallengeLives) {
     WriteStage("data/stg4/c02-1.stg4_576");
     SetMode(2, 1);
     Play().m_nLives = 0;
-    EXPECT_FALSE(StartChallengeStage(0));  // c01 is missing
+    EXPECT_FALSE(StartChallengeStage(Rt(), 0));  // c01 is missing
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(StartChallengeStage(1));
+    EXPECT_TRUE(StartChallengeStage(Rt(), 1));
     EXPECT_EQ(Play().m_nStage, 2);
     EXPECT_EQ(Play().m_nSubStage, 1);
     EXPECT_EQ(Play().m_strStageKey, "data\\stg4\\c02.");
@@ -217,7 +217,7 @@ TEST_F(PlayResult, ChallengeStageStartGivesTheChallengeLives) {
     EXPECT_EQ(Play().m_nLivesAtStart, 4);
     EXPECT_EQ(Play().m_nLives, 3);
     Sys().m_UnlimitedLives[1] = 1;
-    EXPECT_TRUE(StartChallengeStage(1));
+    EXPECT_TRUE(StartChallengeStage(Rt(), 1));
     EXPECT_EQ(Play().m_nLives, UNLIMITED_LIVES);
 }
 
@@ -237,7 +237,7 @@ TEST_F(PlayResult, StoryStageStartLives) {
         Sys().m_bStoryCarryLives = c.carry;
         Sys().m_UnlimitedLives[0] = c.unlimited;
         Play().m_nLives = c.remaining;
-        StartStage("data\\stg4\\cave.stg4_576", -1, -1);
+        StartStage(Rt(), "data\\stg4\\cave.stg4_576", -1, -1);
         EXPECT_EQ(Play().m_nLivesAtStart, c.atStart) << c.carry << c.unlimited << " " << c.remaining;
         EXPECT_EQ(Play().m_nSubStage, 1);
     }

@@ -4,15 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/frame/env_settings.h"
 #include "app/frame/scene.h"
 #include "app/frame/scene_manager.h"
 #include "core/close_request.h"
 #include "core/exit_status.h"
 #include "core/log.h"
-#include "core/runtime.h"
 #include "host/host.h"
 #include "support/temp_dir.h"
+#include "support/test_runtime.h"
 
 namespace {
 
@@ -22,8 +21,8 @@ std::vector<std::string> g_events;
 // a number of frames in its one step.
 class cProbeScene : public cScene {
 public:
-    cProbeScene(int n, int next, int framesBeforeRequest, bool throwInInit)
-        : cScene(n), m_nNext(next), m_nLeft(framesBeforeRequest), m_bThrow(throwInInit) {
+    cProbeScene(cRuntime& rt, int n, int next, int framesBeforeRequest, bool throwInInit)
+        : cScene(n, rt), m_nNext(next), m_nLeft(framesBeforeRequest), m_bThrow(throwInInit) {
         SetSteps({[this] {
             g_events.push_back("step" + std::to_string(SceneNumber()));
             if (m_nNext >= 0 && --m_nLeft <= 0) RequestScene(m_nNext);
@@ -53,9 +52,6 @@ protected:
         o.headless = true;
         h = host::CreateHeadlessHost(o);
         host::Install(h.get());
-        rt->pEnv = std::make_shared<cEnvSettings>();
-        rt->pEnv->m_nShowFps = 0;
-        rt->pSceneManager = std::make_shared<cSceneManager>();
     }
     void TearDown() override {
         rt->pSceneManager->DestroyAll();
@@ -63,7 +59,7 @@ protected:
     }
     TempDir dir;
     std::unique_ptr<host::Host> h;
-    cScopedRuntime rt;
+    cTestRuntime rt;
 };
 
 // Fades take as many frames as the drawing layer needs; the order of what
@@ -77,8 +73,8 @@ std::vector<std::string> WithoutRepeats(const std::vector<std::string>& events) 
 
 TEST_F(SceneManagerTest, FadeOutHandsOverAndTheOldSceneIsDeleted) {
     cSceneManager& sm = *rt->pSceneManager;
-    sm.SetSceneFactory([](int n) -> std::unique_ptr<cScene> {
-        return std::make_unique<cProbeScene>(n, n == 0 ? 5 : -1, 2, false);
+    sm.SetSceneFactory([](cRuntime& runtime, int n) -> std::unique_ptr<cScene> {
+        return std::make_unique<cProbeScene>(runtime, n, n == 0 ? 5 : -1, 2, false);
     });
     for (int i = 0; i < 300 && std::find(g_events.begin(), g_events.end(), "step5") == g_events.end(); ++i)
         ASSERT_EQ(sm.Frame(), 1);
@@ -94,7 +90,7 @@ TEST_F(SceneManagerTest, FadeOutHandsOverAndTheOldSceneIsDeleted) {
 
 TEST_F(SceneManagerTest, RequestingTheCurrentSceneKeepsTheObject) {
     cSceneManager& sm = *rt->pSceneManager;
-    sm.SetSceneFactory([](int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(n, n, 1, false); });
+    sm.SetSceneFactory([](cRuntime& runtime, int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(runtime, n, n, 1, false); });
     sm.m_nScene = 4;
     sm.m_nPrevScene = 0;
     for (int i = 0; i < 300 && sm.m_nPrevScene != 4; ++i) sm.Frame();
@@ -106,7 +102,7 @@ TEST_F(SceneManagerTest, RequestingTheCurrentSceneKeepsTheObject) {
 
 TEST_F(SceneManagerTest, TextThrownByInitAsksToClose) {
     cSceneManager& sm = *rt->pSceneManager;
-    sm.SetSceneFactory([](int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(n, -1, 0, true); });
+    sm.SetSceneFactory([](cRuntime& runtime, int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(runtime, n, -1, 0, true); });
     EXPECT_EQ(sm.Frame(), 1);
     EXPECT_EQ(CloseRequestCount(), 1);
     EXPECT_NE(ExitStatus(), 0);
@@ -117,7 +113,7 @@ TEST_F(SceneManagerTest, TextThrownByInitAsksToClose) {
 
 TEST_F(SceneManagerTest, FramesArePacedOnTheHostClock) {
     cSceneManager& sm = *rt->pSceneManager;
-    sm.SetSceneFactory([](int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(n, -1, 0, false); });
+    sm.SetSceneFactory([](cRuntime& runtime, int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(runtime, n, -1, 0, false); });
     uint32_t start = h->NowMs();
     for (int i = 0; i < 61; ++i) sm.Frame();
     EXPECT_EQ(h->NowMs() - start, 60u * 16u);

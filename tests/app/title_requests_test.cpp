@@ -18,9 +18,9 @@ protected:
     void SetUp() override {
         cPlayFixture::SetUp();
         // What stands before a replay is chosen: another stage, another game.
-        PristineStage() = SmallStage();
-        PristineStage().m_strName = "before";
-        RestoreWorkingStage();
+        Rt().Stages().pristine = SmallStage();
+        Rt().Stages().pristine.m_strName = "before";
+        Rt().Stages().RestoreWorking();
         Play().m_strStageKey = "data\\stg4\\before.";
         Play().m_nTotalScore = 11;
     }
@@ -41,12 +41,12 @@ protected:
     }
 
     void ExpectUnchanged() {
-        EXPECT_EQ(PristineStage().m_strName, "before");
-        EXPECT_EQ(WorkingStage().m_strName, "before");
+        EXPECT_EQ(Rt().Stages().pristine.m_strName, "before");
+        EXPECT_EQ(Rt().Stages().working.m_strName, "before");
         EXPECT_EQ(Play().m_strStageKey, "data\\stg4\\before.");
         EXPECT_EQ(Play().m_nTotalScore, 11);
         EXPECT_TRUE(!runtime->pReplay[0] || runtime->pReplay[0]->Empty());
-        EXPECT_EQ(PlaySession().m_strFilePath, "");
+        EXPECT_EQ(Rt().Session().m_strFilePath, "");
     }
 };
 
@@ -54,16 +54,16 @@ protected:
 
 TEST_F(TitleRequests, AReplayBringsItsStageRecordingAndPlayRecord) {
     WriteReplay("user_data\\rpl4\\cave_00.rpl4_576", "cave");
-    ASSERT_TRUE(LoadReplayForPlay("user_data\\rpl4\\cave_00.rpl4_576", ePathTrust::GameData));
-    EXPECT_EQ(PristineStage().m_strName, "cave");
-    EXPECT_EQ(WorkingStage().m_strName, "cave");
+    ASSERT_TRUE(LoadReplayForPlay(Rt(), "user_data\\rpl4\\cave_00.rpl4_576", ePathTrust::GameData));
+    EXPECT_EQ(Rt().Stages().pristine.m_strName, "cave");
+    EXPECT_EQ(Rt().Stages().working.m_strName, "cave");
     EXPECT_EQ(Play().m_strStageKey, "data\\stg4\\cave.");
     EXPECT_EQ(Play().m_nTotalScore, 55);
     ASSERT_TRUE(runtime->pReplay[0]);
     EXPECT_EQ(runtime->pReplay[0]->m_nSeed, 99);
     EXPECT_EQ(runtime->pReplay[0]->Frames(), 30);
     EXPECT_EQ(runtime->pReplay[0]->m_nDirRun, 0u) << "playback starts at the beginning";
-    EXPECT_EQ(PlaySession().m_strFilePath, "user_data\\rpl4\\cave_00.rpl4_576");
+    EXPECT_EQ(Rt().Session().m_strFilePath, "user_data\\rpl4\\cave_00.rpl4_576");
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(TitleRequests, AReplayThatCannotBeReadChangesNothing) {
     };
     for (const Case& c : cases) {
         boxes.clear();
-        EXPECT_FALSE(LoadReplayForPlay(c.path, c.trust)) << c.path;
+        EXPECT_FALSE(LoadReplayForPlay(Rt(), c.path, c.trust)) << c.path;
         ExpectUnchanged();
         ASSERT_EQ(boxes.size(), 1u) << c.path;
         EXPECT_NE(boxes[0].find("が読み込めません！"), std::string::npos) << boxes[0];
@@ -92,7 +92,7 @@ TEST_F(TitleRequests, AReplayThatCannotBeReadChangesNothing) {
 
 TEST_F(TitleRequests, AReplayWithoutAHeroIsRefusedAsAStageWouldBe) {
     WriteReplay("user_data\\rpl4\\empty.rpl4_576", "empty", false);
-    EXPECT_FALSE(LoadReplayForPlay("user_data\\rpl4\\empty.rpl4_576", ePathTrust::GameData));
+    EXPECT_FALSE(LoadReplayForPlay(Rt(), "user_data\\rpl4\\empty.rpl4_576", ePathTrust::GameData));
     ExpectUnchanged();
     EXPECT_EQ(CloseRequestCount(), 1);
 }
@@ -103,45 +103,45 @@ TEST_F(TitleRequests, CommandLineStartsGoStraightToTheStage) {
     Sys().m_PlayModes[PLAY_FREE].m_bRanking = 0;
     std::string exact = (std::filesystem::current_path() / "data/stg4/meadow.stg4_575").string();
 
-    ASSERT_TRUE(StartFromCommandLine(exact, ""));
+    ASSERT_TRUE(StartFromCommandLine(Rt(), exact, ""));
     EXPECT_EQ(Sm().m_nScene, SCENE_STAGE);
     EXPECT_EQ(Sm().m_nPrevScene, SCENE_TITLE);
-    EXPECT_EQ(Sm().m_nGameMode, 3);
-    EXPECT_EQ(Sm().m_nPlayKind, 2);
-    EXPECT_EQ(Sm().m_bRankingOn, 0);
-    EXPECT_EQ(Sm().m_bDirectStart, 0) << "not the editor's test play: the free-play lives and rankings apply";
-    EXPECT_EQ(PristineStage().m_strName, "meadow 575") << "the file named, not its newest revision";
+    EXPECT_EQ(Session().m_nGameMode, 3);
+    EXPECT_EQ(Session().m_nPlayKind, 2);
+    EXPECT_EQ(Session().m_bRankingOn, 0);
+    EXPECT_EQ(Session().m_bDirectStart, 0) << "not the editor's test play: the free-play lives and rankings apply";
+    EXPECT_EQ(Rt().Stages().pristine.m_strName, "meadow 575") << "the file named, not its newest revision";
     EXPECT_EQ(Play().m_nLivesAtStart, 3);
 
     // A name without a revision takes the newest.
     Sm().m_nScene = SCENE_TITLE;
     std::string bare = (std::filesystem::current_path() / "data/stg4/meadow.stg4").string();
-    ASSERT_TRUE(StartFromCommandLine(bare, ""));
-    EXPECT_EQ(PristineStage().m_strName, "meadow 576");
+    ASSERT_TRUE(StartFromCommandLine(Rt(), bare, ""));
+    EXPECT_EQ(Rt().Stages().pristine.m_strName, "meadow 576");
 
     // --replay wins over --free; a replay is game mode 4, play kind 3.
     Sm().m_nScene = SCENE_TITLE;
     WriteReplay("user_data\\rpl4\\cave_00.rpl4_576", "cave");
     std::string replay = (std::filesystem::current_path() / "user_data/rpl4/cave_00.rpl4_576").string();
-    ASSERT_TRUE(StartFromCommandLine(exact, replay));
+    ASSERT_TRUE(StartFromCommandLine(Rt(), exact, replay));
     EXPECT_EQ(Sm().m_nScene, SCENE_STAGE);
-    EXPECT_EQ(Sm().m_nGameMode, 4);
-    EXPECT_EQ(Sm().m_nPlayKind, 3);
-    EXPECT_EQ(PristineStage().m_strName, "cave");
+    EXPECT_EQ(Session().m_nGameMode, 4);
+    EXPECT_EQ(Session().m_nPlayKind, 3);
+    EXPECT_EQ(Rt().Stages().pristine.m_strName, "cave");
 }
 
 TEST_F(TitleRequests, ACommandLineFileThatDoesNotLoadLeavesTheTitle) {
-    ASSERT_TRUE(StartFromCommandLine("/nowhere/missing.stg4_576", ""));
+    ASSERT_TRUE(StartFromCommandLine(Rt(), "/nowhere/missing.stg4_576", ""));
     EXPECT_EQ(Sm().m_nScene, SCENE_TITLE);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("missing.stg4 が読み込めません！"), std::string::npos) << boxes[0];
 
     // The original's stage argument started the stage first: left alone.
     Sm().m_nScene = SCENE_STAGE;
-    Sm().m_nGameMode = 3;
-    Sm().m_bDirectStart = 1;
-    ASSERT_TRUE(StartFromCommandLine("/nowhere/missing.stg4_576", "/nowhere/x.rpl4_576"));
-    EXPECT_EQ(Sm().m_bDirectStart, 1);
+    Session().m_nGameMode = 3;
+    Session().m_bDirectStart = 1;
+    ASSERT_TRUE(StartFromCommandLine(Rt(), "/nowhere/missing.stg4_576", "/nowhere/x.rpl4_576"));
+    EXPECT_EQ(Session().m_bDirectStart, 1);
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(StartFromCommandLine("", ""));
+    EXPECT_TRUE(StartFromCommandLine(Rt(), "", ""));
 }

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <memory>
 
-#include "app/frame/env_settings.h"
 #include "app/frame/scene_manager.h"
 #include "app/play/play_services.h"
+#include "app/play/play_session.h"
 #include "app/scenes/challenge_scene.h"
 #include "app/scenes/scene_factory.h"
 #include "app/scenes/worldmap_scene.h"
@@ -28,6 +28,7 @@
 #include "host/vk_codes.h"
 #include "input/input_fake_devices.h"
 #include "input/input_system.h"
+#include "support/test_runtime.h"
 #include "text/sjis_text.h"
 
 namespace {
@@ -94,23 +95,14 @@ protected:
         o.headless = true;
         host_ = host::CreateHeadlessHost(o);
         host::Install(host_.get());
+        runtime.WithWorldMap(TestMap()).WithInput(keys_).WithScenes(CreateScene);
         cRuntime& rt = *runtime;
-        rt.pEnv = std::make_shared<cEnvSettings>();
-        rt.pEnv->m_nShowFps = 0;
-        rt.pSceneManager = std::make_shared<cSceneManager>();
-        rt.pSceneManager->SetSceneFactory(CreateScene);
-        rt.pSystemData = std::make_shared<cSystemData>();
-        rt.pWorldMap = std::make_shared<cWorldMapData>(TestMap());
-        rt.pPlayData = std::make_shared<cPlayData>();
-        rt.pInput = std::make_shared<cInputSystem>(keys_);
-        rt.pInput->SetRepeat(INPUT_REPEAT_DELAY, INPUT_REPEAT_INTERVAL);
-        rt.pInput->InitButtonMaps();
         ResetCloseRequests();
-        SetPlayDataLimits();
+        SetPlayDataLimits(rt);
         // As the title's "はじめから" leaves it.
-        rt.pSceneManager->m_nPlayKind = PLAY_STORY;
-        rt.pSceneManager->m_bRankingOn = rt.pSystemData->m_PlayModes[PLAY_STORY].m_bRanking;
-        StartStoryFromBeginning();
+        rt.Session().m_nPlayKind = PLAY_STORY;
+        rt.Session().m_bRankingOn = rt.System().m_PlayModes[PLAY_STORY].m_bRanking;
+        StartStoryFromBeginning(rt);
         Play().SetFlag(4, 1);
     }
     void TearDown() override {
@@ -120,8 +112,8 @@ protected:
         cGameFolderTest::TearDown();
     }
 
-    cSceneManager& Sm() { return *runtime->pSceneManager; }
-    cPlayData& Play() { return *runtime->pPlayData; }
+    cSceneManager& Sm() { return runtime->Scenes(); }
+    cPlayData& Play() { return runtime->Play(); }
     cWorldMapScene* Map() { return dynamic_cast<cWorldMapScene*>(Sm().Current()); }
     cWorldMenuScene* Menu() { return dynamic_cast<cWorldMenuScene*>(Sm().Current()); }
 
@@ -151,6 +143,7 @@ protected:
 
     cFakeInputDevices keys_;
     std::unique_ptr<host::Host> host_;
+    cTestRuntime runtime;
 };
 
 TEST_F(WorldMapScene, WalkingBlockingAndTheConfirmation) {
@@ -289,14 +282,14 @@ TEST_F(WorldMapScene, RankingOverlayAndGenre) {
     EXPECT_TRUE(Map()->OverlayShown());
     int genre = Play().m_nRankGenre;
     Tap({vk::KeyA + ('V' - 'A')});
-    EXPECT_EQ(Play().m_nRankGenre, NextShownGenre(PLAY_STORY, genre));
+    EXPECT_EQ(Play().m_nRankGenre, NextShownGenre(runtime->System(), PLAY_STORY, genre));
     // Off the stage point the overlay hides; the setting stays.
     Tap({vk::Left});
     EXPECT_FALSE(Map()->OverlayShown());
     EXPECT_EQ(Play().m_bRankOverlay, 1);
     // Without rankings for story, button 3 does nothing.
     runtime->pSystemData->m_PlayModes[PLAY_STORY].m_bRanking = 0;
-    Sm().m_bRankingOn = 0;
+    runtime->Session().m_bRankingOn = 0;
     Tap({vk::Right});
     Tap({vk::KeyA + ('X' - 'A')});  // closes the confirmation that opened
     Tap({vk::KeyA + ('C' - 'A')});
@@ -310,7 +303,7 @@ TEST_F(WorldMapScene, TheRankingOverlayHoldsTheGenreHintUnderTheTable) {
     runtime->pSystemData->m_PlayModes[PLAY_STORY].m_Genres = {1, 1, 0, 0, 0};
     runtime->pSystemData->m_Words.resize(25);
     runtime->pSystemData->m_Words[24] = "C V";
-    cRankingOverlay overlay;
+    cRankingOverlay overlay(*runtime);
     overlay.Create();
     overlay.Load("data\\stg4\\meadow.", PLAY_STORY);
     DDSURFACEDATA* surface = overlay.Surface();
@@ -332,8 +325,8 @@ TEST_F(WorldMapScene, TheChallengeListsRankingOverlayCursorAndReturn) {
     sys.m_bChallengeAllOpen = 1;
     sys.m_PlayModes[PLAY_CHALLENGE].m_bRanking = 1;
     sys.m_PlayModes[PLAY_CHALLENGE].m_Genres = {1, 0, 1, 0, 0};
-    Sm().m_nPlayKind = PLAY_CHALLENGE;
-    SetPlayDataLimits();
+    runtime->Session().m_nPlayKind = PLAY_CHALLENGE;
+    SetPlayDataLimits(*runtime);
     Enter(SCENE_CHALLENGE, SCENE_TITLE);
     auto list = [this] { return dynamic_cast<cChallengeScene*>(Sm().Current()); };
     ASSERT_TRUE(RunUntil([&] { return list() && list()->m_nState == 1; }));
@@ -342,7 +335,7 @@ TEST_F(WorldMapScene, TheChallengeListsRankingOverlayCursorAndReturn) {
     EXPECT_EQ(Play().m_bRankOverlay, 1);
     int genre = Play().m_nRankGenre;
     Tap({vk::KeyA + ('V' - 'A')});
-    EXPECT_EQ(Play().m_nRankGenre, NextShownGenre(PLAY_CHALLENGE, genre));
+    EXPECT_EQ(Play().m_nRankGenre, NextShownGenre(runtime->System(), PLAY_CHALLENGE, genre));
     EXPECT_NE(Play().m_nRankGenre, genre);
 
     // Without rankings for challenges, button 3 does nothing.
@@ -355,7 +348,7 @@ TEST_F(WorldMapScene, TheChallengeListsRankingOverlayCursorAndReturn) {
     Tap({vk::Down});
     Tap({vk::KeyA + ('X' - 'A')});
     ASSERT_TRUE(RunUntil([this] { return Sm().m_nScene == SCENE_TITLE; }));
-    EXPECT_EQ(Sm().m_nChallengeCursor, 2);
+    EXPECT_EQ(runtime->Session().m_nChallengeCursor, 2);
 }
 
 TEST_F(WorldMapScene, MenuSavesIntoTheThirdSlotAndSwitchesAutosave) {
@@ -372,7 +365,7 @@ TEST_F(WorldMapScene, MenuSavesIntoTheThirdSlotAndSwitchesAutosave) {
     Tap({vk::Down});
     Tap({Z});
     ASSERT_EQ(Menu()->m_nState, cWorldMenuScene::STATE_AUTOSAVE);
-    EXPECT_EQ(Menu()->Popup().Text(), Runtime().pSystemData->Word(16));
+    EXPECT_EQ(Menu()->Popup().Text(), runtime->System().Word(16));
     Tap({Z});
     EXPECT_EQ(Menu()->m_nState, cWorldMenuScene::STATE_MENU);
     EXPECT_EQ(Play().m_bAutoSave, 0);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/frame/game_audio.h"
 #include "audio/bgm_player.h"
-#include "audio/sound_requests.h"
 #include "core/close_request.h"
 #include "core/error_box.h"
 #include "core/requests.h"
-#include "core/runtime.h"
+#include "support/test_runtime.h"
 
 namespace {
 
@@ -289,7 +289,7 @@ TEST_F(BgmTest, StopAndTheClosePathsOggStop) {
 }
 
 TEST_F(BgmTest, MusicRequestsDirectAndThroughTheMainThread) {
-    cScopedRuntime rt;
+    cTestRuntime rt;
     auto bgm = std::make_shared<cBgmPlayer>(nullptr);
     bgm->SetOggFactory([this] { return std::make_unique<FakeOgg>(&log_); });
     cMusicCatalog c;
@@ -300,8 +300,8 @@ TEST_F(BgmTest, MusicRequestsDirectAndThroughTheMainThread) {
     bgm->Init(1, 5);
     rt->pBgm = bgm;
     SetRequestServerThread();
-    InstallSoundRequestHandlers();
-    EXPECT_EQ(RequestMusic(0, 0), 1);
+    InstallSoundRequestHandlers(*rt);
+    EXPECT_EQ(RequestMusic(*rt, 0, 0), 1);
     EXPECT_TRUE(log_.Has("ogg open bgm\\title.ogg"));
     EXPECT_EQ(SendRequest(UM_MUSIC, 1, 0), 1);
     EXPECT_TRUE(log_.Has("ogg open bgm\\map.ogg"));

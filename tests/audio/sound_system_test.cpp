@@ -3,16 +3,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/frame/game_audio.h"
 #include "audio/audio_output.h"
-#include "audio/sound_requests.h"
 #include "audio/sound_system.h"
 #include "audio/volume.h"
 #include "core/close_request.h"
 #include "core/log.h"
 #include "core/requests.h"
-#include "core/runtime.h"
 #include "host/host.h"
+#include "input/player_input.h"
 #include "sound_fixtures.h"
+#include "support/test_runtime.h"
 
 namespace {
 
@@ -208,18 +209,18 @@ std::string ReadText(const std::string& path) {
 }
 
 TEST_F(SoundSystemTest, SoundRequestsDirectAndThroughTheMainThread) {
-    cScopedRuntime rt;
+    cTestRuntime rt;
     rt->pSound = std::make_shared<cSoundSystem>(output_);
     rt->pSound->BuildSoundTable(SystemNames(), {"", "wave\\ramp.wav"});
     rt->pSound->DS_Init(22050, 8, 1);
     rt->pSound->LoadSoundTable(0);
     SetRequestServerThread();
-    InstallSoundRequestHandlers();
+    InstallSoundRequestHandlers(*rt);
     ReportLogOpen(dir_.Path() + "/Report_Game.txt");
     ResetCloseRequests();
 
     // Database sound 1 is index 17, the same file as system sound 0.
-    RequestSound(17);
+    RequestSound(*rt, 17);
     std::vector<float> out = Render(Mixer(), 1);
     EXPECT_FLOAT_EQ(out[0], RampAt(0));
     Render(Mixer(), 2000);
@@ -242,7 +243,7 @@ TEST_F(SoundSystemTest, SoundRequestsDirectAndThroughTheMainThread) {
 }
 
 TEST_F(SoundSystemTest, CursorSoundFollowsTheAxes) {
-    cScopedRuntime rt;
+    cTestRuntime rt;
     rt->pSound = std::make_shared<cSoundSystem>(output_);
     rt->pSound->BuildSoundTable(SystemNames(), {});
     rt->pSound->DS_Init(22050, 8, 1);
@@ -258,18 +259,20 @@ TEST_F(SoundSystemTest, CursorSoundFollowsTheAxes) {
     for (const Case& c : cases) {
         Mixer().StopAllVoices();
         Render(Mixer(), 1);
-        PlayCursorSound(c.directions, c.axes, 0);
+        cPlayerInput input;
+        input.m_wDir = static_cast<uint16_t>(c.directions);
+        PlayCursorSound(*rt, input, c.axes, 0);
         Render(Mixer(), 1);
         EXPECT_EQ(Mixer().ActiveVoiceCount(), c.plays ? 1 : 0) << c.directions << " axes " << c.axes;
     }
-    // An input record passes its direction word.
-    struct Input {
-        uint16_t m_wDir = 2;
-    } input;
+    // Without a sound layer nothing plays and nothing fails.
     Mixer().StopAllVoices();
-    PlayCursorSound(input, 1, 0);
+    rt->pSound.reset();
+    cPlayerInput left;
+    left.m_wDir = DIR_LEFT;
+    PlayCursorSound(*rt, left, 1, 0);
     Render(Mixer(), 1);
-    EXPECT_EQ(Mixer().ActiveVoiceCount(), 1);
+    EXPECT_EQ(Mixer().ActiveVoiceCount(), 0);
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ std::vector<T> ThroughVersion(uint32_t version, std::vector<T> records) {
         bytes = ContentBytes(file);
     }
     cRecordListFile<T> back;
-    std::string error;
-    EXPECT_TRUE(LoadContentBytes(bytes, back, true, &error)) << error;
-    EXPECT_EQ(g_nLoadVersion, version);
+    cDataReader r;
+    EXPECT_TRUE(r.OpenMemory(bytes, "bytes", true) && LoadDataContent(r, back)) << r.Error();
+    EXPECT_EQ(r.Version(), version);
     return back.records;
 }
 

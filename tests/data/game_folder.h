@@ -12,7 +12,6 @@
 
 #include "core/error_box.h"
 #include "core/paths.h"
-#include "core/runtime.h"
 #include "data/game_path.h"
 
 class cGameFolderTest : public ::testing::Test {
@@ -50,7 +49,6 @@ protected:
 
     std::vector<std::string> boxes, captions;
     bool answerYes = true;
-    cScopedRuntime runtime;
 
 private:
     std::string previousDir_;

@@ -112,25 +112,25 @@ protected:
     }
 };
 
-TEST_F(ProjectLoading, StepsFillTheRuntime) {
+TEST_F(ProjectLoading, EachStepReturnsWhatItLoaded) {
     WriteProject();
     EXPECT_TRUE(PrepareProjectFolders());
     EXPECT_TRUE(IsDir("user_data/rpl4"));
     bool prepared = false;
     static bool* s_prepared;
     s_prepared = &prepared;
-    EXPECT_TRUE(LoadProjectDatabase([](cDatabase& db) {
+    std::shared_ptr<cDatabase> db = LoadProjectDatabase([](cDatabase& database) {
         *s_prepared = true;
-        db.AddDerivedTableBuilder([](cDatabase&) {});
-    }));
+        database.AddDerivedTableBuilder([](cDatabase&) {});
+    });
+    EXPECT_TRUE(db);
     EXPECT_TRUE(prepared);
-    ASSERT_TRUE(runtime->pDatabase);
-    EXPECT_TRUE(LoadProjectSystemData());
-    ASSERT_TRUE(runtime->pSystemData);
-    EXPECT_EQ(runtime->pSystemData->m_strTitle, "demo");
-    EXPECT_TRUE(LoadProjectWorldMap());
-    ASSERT_TRUE(runtime->pWorldMap);
-    EXPECT_EQ(runtime->pWorldMap->m_nWidth, 20);
+    std::shared_ptr<cSystemData> system = LoadProjectSystemData();
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->m_strTitle, "demo");
+    std::shared_ptr<cWorldMapData> map = LoadProjectWorldMap();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->m_nWidth, 20);
     EXPECT_TRUE(boxes.empty());
 }
 

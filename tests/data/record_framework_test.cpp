@@ -77,7 +77,7 @@ public:
         io.Trailer(123456789, &m_nTrailer);
     }
     int afterLoads = 0;
-    void AfterLoad() override { ++afterLoads; }
+    void AfterLoad(const cLoadContext& context) override { ++afterLoads; }
 };
 
 std::vector<uint8_t> SaveToBytes(cDataRecord& r) {
@@ -132,7 +132,7 @@ TEST(RecordBody, OlderVersionKeepsDefaultOfNewerMember) {
     ASSERT_FALSE(r.Failed()) << r.Error();
     EXPECT_EQ(leaf.m_nA, 42);
     EXPECT_EQ(leaf.m_nB, 99);
-    EXPECT_EQ(g_nLoadVersion, 208u);
+    EXPECT_EQ(r.Version(), 208u);
     // Saved again it is version 576 with the member.
     std::vector<uint8_t> saved = SaveToBytes(leaf);
     cBytes expect;

@@ -16,8 +16,9 @@ inline std::vector<uint8_t> ContentBytes(cDataFileContent& content) {
 
 // Loads `bytes` into `content`; `fixUps` off reads the file as it stands.
 inline bool LoadContentBytes(const std::vector<uint8_t>& bytes, cDataFileContent& content, bool fixUps = true,
-                             std::string* error = nullptr) {
+                             std::string* error = nullptr, const cLoadContext& context = {}) {
     cDataReader r;
+    r.SetContext(context);
     r.SetFixUps(fixUps);
     bool ok = r.OpenMemory(bytes, "bytes", content.HasVersionHeader()) && LoadDataContent(r, content);
     if (error) *error = r.Error();

@@ -3,18 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "byte_builder.h"
-#include "core/runtime.h"
 #include "data/database.h"
-#include "data/system_data.h"
 #include "data/stage/flow_data.h"
 #include "data/stage/kind_names.h"
 #include "data/stage/load_rules.h"
+#include "data/system_data.h"
 
 namespace {
 
 // `record` written by an editor of `version`, read back by this program.
 template <class T>
-T ThroughVersion(const T& record, uint32_t version, bool fixUps = true) {
+T ThroughVersion(const T& record, uint32_t version, bool fixUps = true, const cLoadContext& context = {}) {
     cDataWriter w;
     {
         cScopedSaveVersion old(version);
@@ -23,6 +22,7 @@ T ThroughVersion(const T& record, uint32_t version, bool fixUps = true) {
         copy.Save(w);
     }
     cDataReader r = ReaderOver(w.Bytes());
+    r.SetContext(context);
     r.SetFixUps(fixUps);
     T back;
     back.Load(r);
@@ -137,12 +137,13 @@ TEST(CommandRecord, ShotRepairsNeedTheEffectDatabase) {
     cEdShot back = ThroughVersion(shot, 576);
     EXPECT_EQ(back.m_nSize, 1);
     EXPECT_EQ(back.m_nHitEffect, 3);
-    cScopedRuntime runtime;
-    runtime->pDatabase = std::make_shared<cDatabase>();
-    runtime->pDatabase->m_Effect.resize(3);
-    EXPECT_EQ(ThroughVersion(shot, 576).m_nHitEffect, 0);
+    cDatabase db;
+    db.m_Effect.resize(3);
+    cLoadContext project;
+    project.rules.limits = ReferenceLimitsOf(db);
+    EXPECT_EQ(ThroughVersion(shot, 576, true, project).m_nHitEffect, 0);
     shot.m_nHitEffect = 2;
-    EXPECT_EQ(ThroughVersion(shot, 576).m_nHitEffect, 2);
+    EXPECT_EQ(ThroughVersion(shot, 576, true, project).m_nHitEffect, 2);
     // A tool reading the file as it stands changes nothing.
     shot.m_nHitEffect = 3;
     EXPECT_EQ(ThroughVersion(shot, 576, false).m_nHitEffect, 3);
@@ -185,14 +186,11 @@ TEST(FlowRecord, DisabledFlowsAreDroppedUnlessKept) {
     cCommandData back = ThroughVersion(change, 576);
     ASSERT_EQ(back.m_vFlows.size(), 2u);
     EXPECT_EQ(back.m_vFlows[1].m_nId, 7);
-    g_bKeepDisabledFlows = true;
-    EXPECT_EQ(ThroughVersion(change, 576).m_vFlows.size(), 3u);
-    g_bKeepDisabledFlows = false;
+    // A project that keeps them, and a tool reading the file as it stands.
+    cLoadContext keep;
+    keep.bKeepDisabledFlows = true;
+    EXPECT_EQ(ThroughVersion(change, 576, true, keep).m_vFlows.size(), 3u);
     EXPECT_EQ(ThroughVersion(change, 576, false).m_vFlows.size(), 3u);
-    cScopedRuntime runtime;
-    runtime->pSystemData = std::make_shared<cSystemData>();
-    runtime->pSystemData->m_bKeepDisabledFlows = 1;
-    EXPECT_EQ(ThroughVersion(change, 576).m_vFlows.size(), 3u);
 }
 
 TEST(ConditionRecord, OlderFilesAreConverted) {

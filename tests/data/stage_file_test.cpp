@@ -57,7 +57,7 @@ TEST_F(StageFiles, FindStageFileTakesTheHighestRevision) {
     EXPECT_EQ(ChallengeStageName(3), "data\\stg4\\c03-1.stg4");
     // The name found is one the loaders resolve.
     cStageData s;
-    EXPECT_EQ(LoadStage("data\\stg4\\a.stg4", true, s), 1);
+    EXPECT_EQ(LoadStage("data\\stg4\\a.stg4", true, s, {}), 1);
     EXPECT_EQ(s.m_strName, "small");
 }
 
@@ -89,7 +89,7 @@ TEST_F(StageFiles, DamageCheckLooksForTheClosingValueFrom174) {
     // LoadStage runs the check first and reads nothing from a damaged file.
     cStageData s;
     cStageLoadResult result;
-    EXPECT_EQ(LoadStage("data\\stg4\\cut.stg4_576", false, s, {}, &result), 0);
+    EXPECT_EQ(LoadStage("data\\stg4\\cut.stg4_576", false, s, {}, {}, &result), 0);
     EXPECT_EQ(result.status, eStageLoad::Damaged);
     EXPECT_TRUE(s.m_vBlocks.empty());
 }
@@ -111,7 +111,8 @@ TEST_F(StageFiles, LoadStageReadsOnTheLoaderThreadWhileTheCallerServes) {
     std::atomic<int> served{0};
     bool onCaller = true;
     cStageLoadResult result;
-    ASSERT_EQ(LoadStageForPlay("data\\stg4\\big.stg4", true,
+    cStageRecords stages;
+    ASSERT_EQ(LoadStageForPlay(stages, "data\\stg4\\big.stg4", true, {},
                                [&] {
                                    ++served;
                                    onCaller = onCaller && std::this_thread::get_id() == caller;
@@ -124,18 +125,18 @@ TEST_F(StageFiles, LoadStageReadsOnTheLoaderThreadWhileTheCallerServes) {
     EXPECT_TRUE(onCaller);
     EXPECT_EQ(result.status, eStageLoad::Loaded);
     EXPECT_EQ(result.path, "data\\stg4\\big.stg4_576");
-    EXPECT_EQ(PristineStage().m_vBlocks.size(), 60024u);
-    EXPECT_EQ(WorkingStage().m_vBlocks.size(), 60024u);
+    EXPECT_EQ(stages.pristine.m_vBlocks.size(), 60024u);
+    EXPECT_EQ(stages.working.m_vBlocks.size(), 60024u);
     EXPECT_FALSE(thLoad.IsRunning());
 
     // Play changes the working copy; a restart takes the pristine one again.
-    WorkingStage().m_vBacks.clear();
-    RestoreWorkingStage();
-    EXPECT_EQ(WorkingStage().m_vBacks.size(), 1u);
+    stages.working.m_vBacks.clear();
+    stages.RestoreWorking();
+    EXPECT_EQ(stages.working.m_vBacks.size(), 1u);
 
     // The program closes while the stage is read: the wait ends, nothing is kept.
     cStageData target;
-    EXPECT_EQ(LoadStage("data\\stg4\\big.stg4_576", false, target, [] { return false; }, &result), 0);
+    EXPECT_EQ(LoadStage("data\\stg4\\big.stg4_576", false, target, {}, [] { return false; }, &result), 0);
     EXPECT_EQ(result.status, eStageLoad::Quit);
     EXPECT_TRUE(target.m_vBlocks.empty());
     EXPECT_FALSE(thLoad.IsRunning());
@@ -145,11 +146,11 @@ TEST_F(StageFiles, LoadStageTellsMissingFromBroken) {
     WriteFile("data/stg4/bad.stg4_576", cBytes().U32(576).U32(99).U32(STAGE_TRAILER).b);
     cStageData s;
     cStageLoadResult result;
-    EXPECT_EQ(LoadStage("data\\stg4\\none.stg4", true, s, {}, &result), 0);
+    EXPECT_EQ(LoadStage("data\\stg4\\none.stg4", true, s, {}, {}, &result), 0);
     EXPECT_EQ(result.status, eStageLoad::NotFound);
-    EXPECT_EQ(LoadStage("data\\stg4\\none.stg4_576", false, s, {}, &result), 0);
+    EXPECT_EQ(LoadStage("data\\stg4\\none.stg4_576", false, s, {}, {}, &result), 0);
     EXPECT_EQ(result.status, eStageLoad::NotFound);
-    EXPECT_EQ(LoadStage("data\\stg4\\bad.stg4_576", false, s, {}, &result), 0);
+    EXPECT_EQ(LoadStage("data\\stg4\\bad.stg4_576", false, s, {}, {}, &result), 0);
     EXPECT_EQ(result.status, eStageLoad::Failed);
     EXPECT_NE(result.error.find("declares 99 fields"), std::string::npos) << result.error;
     EXPECT_EQ(StageLoadMessage(result), "ステージファイル data\\stg4\\bad.stg4_576 の読み込みに失敗しました！");

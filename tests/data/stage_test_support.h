@@ -29,9 +29,9 @@ inline std::vector<uint8_t> StageBytesAsRuntime(const cStageData& stage) {
 
 // Reads a stage file's bytes; `fixUps` as the runtime reads it.
 inline bool ReadStage(const std::vector<uint8_t>& bytes, cStageData& stage, bool fixUps = true,
-                      std::string* error = nullptr) {
+                      std::string* error = nullptr, const cLoadContext& context = {}) {
     cRecordFile<cStageData> file;
-    bool ok = LoadContentBytes(bytes, file, fixUps, error);
+    bool ok = LoadContentBytes(bytes, file, fixUps, error, context);
     stage = std::move(file.record);
     return ok;
 }

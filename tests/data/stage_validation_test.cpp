@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/close_request.h"
-#include "core/runtime.h"
 #include "data/database.h"
 #include "stage_test_support.h"
 
@@ -17,11 +16,12 @@ protected:
     cStageData Read(const cStageData& written) {
         cStageData s;
         std::string error;
-        EXPECT_TRUE(ReadStage(StageBytes(written), s, true, &error)) << error;
+        EXPECT_TRUE(ReadStage(StageBytes(written), s, true, &error, context)) << error;
         return s;
     }
 
-    cScopedRuntime runtime;
+    // What play reads with: the project's common palette and database sizes.
+    cLoadContext context;
 };
 
 TEST_F(StageValidation, PaletteEntryZeroIsAlwaysTheEmptyType) {
@@ -69,8 +69,9 @@ TEST_F(StageValidation, InheritanceSourcesThatDesignateNothingAreReset) {
         int16_t outIndex;
     };
     // The stage palette has 2 blocks, the common palette 3.
-    runtime->pCommonPalette = std::make_shared<cCommonPaletteData>();
-    runtime->pCommonPalette->m_palette.vBlocks.resize(3);
+    cCommonPaletteData common;
+    common.m_palette.vBlocks.resize(3);
+    context.rules.common = common.m_palette.Lists();
     const cCase cases[] = {
         {INHERIT_STAGE, 2, 0, 0},  {INHERIT_STAGE, -1, 0, 0}, {INHERIT_STAGE, 1, 2, 1},
         {INHERIT_COMMON, 3, 0, 0}, {INHERIT_COMMON, 2, 1, 2}, {INHERIT_NONE, 40, 0, 40},
@@ -147,10 +148,11 @@ TEST_F(StageValidation, EmptyCellsAreNeitherSolidNorSummonProofAndItemsMustExist
 }
 
 TEST_F(StageValidation, StageSettingsPlayDependsOn) {
-    runtime->pDatabase = std::make_shared<cDatabase>();
-    runtime->pDatabase->m_Bgm.resize(4);
-    runtime->pDatabase->m_AnimeSet.resize(2);
-    runtime->pDatabase->m_Effect.resize(1);
+    cDatabase db;
+    db.m_Bgm.resize(4);
+    db.m_AnimeSet.resize(2);
+    db.m_Effect.resize(1);
+    context.rules.limits = ReferenceLimitsOf(db);
     cStageData s = SmallStage();
     s.m_nBgm = 4;
     s.m_nHitLevel = 0;

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime.h"
 #include "data/game_path.h"
 #include "gfx/dd.h"
+#include "gfx/graphics.h"
 #include "support/current_game_dir.h"
 
 namespace gfxtest {
@@ -105,7 +105,17 @@ private:
     cCurrentGameDir dir_;
 };
 
-// A runtime with the layer started under one rule set and depth.
+// Drops the drawing layer's state at the end of a test, so the next one
+// starts from nothing.
+class cLayerStateScope {
+public:
+    cLayerStateScope() = default;
+    ~cLayerStateScope() { GfxDestroy(); }
+    cLayerStateScope(const cLayerStateScope&) = delete;
+    cLayerStateScope& operator=(const cLayerStateScope&) = delete;
+};
+
+// The layer started under one rule set and depth for one test.
 class Layer {
 public:
     Layer(bool direct3D, int bpp = 32, bool window = true) {
@@ -120,7 +130,7 @@ public:
     cGraphics& g() { return *GfxReady(); }
 
 private:
-    cScopedRuntime rt_;
+    cLayerStateScope state_;
     bool ok_ = false;
 };
 

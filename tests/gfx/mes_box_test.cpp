@@ -65,7 +65,7 @@ TEST(MesBox, DrawnInTheGameAndAnsweredWithTheKeyboard) {
     TempGameDir dir;
     ScriptedHost h;
     host::Install(&h);
-    cScopedRuntime rt;
+    cLayerStateScope state;
     GFXSTARTUP p;
     p.bBuiltInPaletteWhenMissing = true;
     ASSERT_TRUE(GfxStartUp(p));

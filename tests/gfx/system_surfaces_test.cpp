@@ -106,7 +106,7 @@ TEST(SystemSurfaces, MirrorCellsAndDirectDrawOnlyEntries) {
 
 TEST(SystemSurfaces, StartUpWithTheBuiltInPaletteAndShutDown) {
     TempGameDir dir;
-    cScopedRuntime rt;
+    cLayerStateScope state;
     GFXSTARTUP p;
     p.bBuiltInPaletteWhenMissing = true;
     ASSERT_TRUE(GfxStartUp(p));
@@ -124,7 +124,7 @@ TEST(SystemSurfaces, StartUpWithTheBuiltInPaletteAndShutDown) {
 
 TEST(SystemSurfaces, AbsentPaletteFailsANormalStartUp) {
     TempGameDir dir;
-    cScopedRuntime rt;
+    cLayerStateScope state;
     GFXSTARTUP p;
     EXPECT_FALSE(GfxStartUp(p));
 }

@@ -5,23 +5,22 @@
 #include <string>
 
 #include "app/frame/frame_services.h"
-#include "core/runtime.h"
 #include "support/scripted_headless.h"
 
 namespace {
 
 class HeadlessInput : public ::testing::Test {
 protected:
-    void Start(const std::string& script) { ASSERT_TRUE(host.Start(*runtime, script)); }
+    void Start(const std::string& script) { ASSERT_TRUE(host.Start(runtime, script)); }
     // One frame as the frame cycle runs it; returns player 1's record.
     const cPlayerInput& Frame(int oneShotMask = -1) {
         host->BeginFrame();
-        FrameReadInput();
-        if (oneShotMask >= 0) SceneInputPrologue(oneShotMask);
-        return Player1Input();
+        FrameReadInput(*runtime);
+        if (oneShotMask >= 0) SceneInputPrologue(*runtime, oneShotMask);
+        return runtime->Input().Player1();
     }
 
-    cScopedRuntime runtime;
+    cTestRuntime runtime;
     cScriptedHeadless host;
 };
 
@@ -58,9 +57,9 @@ TEST_F(HeadlessInput, MenuPrologueRepeatsAndLatches) {
 }
 
 TEST(HeadlessInputNone, WithoutAnInputSystemTheFrameReadsNothing) {
-    cScopedRuntime runtime;
-    FrameReadInput();
-    SceneInputPrologue(3);
+    cTestRuntime runtime;
+    FrameReadInput(*runtime);
+    SceneInputPrologue(*runtime, 3);
     EXPECT_EQ(runtime->pInput, nullptr);
 }
 

@@ -1,15 +1,14 @@
-// A headless host that plays an input script, installed for one test, with
-// the input system set up the way the game sets it up.
+// A headless host that plays an input script, installed for one test, and the
+// input system of a test runtime reading it.
 #pragma once
 
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "core/runtime.h"
 #include "host/host.h"
-#include "input/input_system.h"
 #include "support/temp_dir.h"
+#include "support/test_runtime.h"
 
 class cScriptedHeadless {
 public:
@@ -19,7 +18,7 @@ public:
 
     // `frames` ends the run after that many frames (0: no end). False when
     // the host could not start.
-    bool Start(cRuntime& runtime, const std::string& script, long frames = 0) {
+    bool Start(cTestRuntime& runtime, const std::string& script, long frames = 0) {
         std::string path = dir_ / "input.txt";
         std::ofstream(path) << script;
         host::Options o;
@@ -29,9 +28,7 @@ public:
         host_ = host::CreateHeadlessHost(o);
         if (!host_) return false;
         host::Install(host_.get());
-        runtime.pInput = std::make_shared<cInputSystem>();
-        runtime.pInput->SetRepeat(INPUT_REPEAT_DELAY, INPUT_REPEAT_INTERVAL);
-        runtime.pInput->InitButtonMaps();
+        runtime.WithInput();
         return true;
     }
 

@@ -15,12 +15,13 @@ bool LoadAs(const cFileKind& kind, const std::vector<uint8_t>& bytes, const std:
     out.kind = &kind;
     out.content = kind.create();
     out.size = bytes.size();
-    bool keepCR = g_bRemoveCR;
-    g_bRemoveCR = asRuntime;
     cDataReader file;
+    // As the game reads it (carriage returns removed, fix-ups run), or as it stands.
+    cLoadContext context;
+    context.bRemoveCR = asRuntime;
+    file.SetContext(context);
     file.SetFixUps(asRuntime);
     bool ok = file.OpenMemory(bytes, name, out.content->HasVersionHeader()) && LoadDataContent(file, *out.content);
-    g_bRemoveCR = keepCR;
     out.hasVersion = out.content->HasVersionHeader();
     out.version = file.Version();
     if (!ok) {

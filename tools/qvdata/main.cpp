@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime.h"
 #include "data/file_kinds.h"
 #include "file_probe.h"
 #include "json_diff.h"
@@ -196,9 +195,6 @@ int main(int argc, char** argv) {
     std::string command = argv[1];
     cArgs args;
     if (!ParseArgs(argc, argv, args)) return Usage();
-    // Loaders that look at the project (palettes, databases) find an empty
-    // runtime rather than none.
-    cScopedRuntime runtime;
     try {
         if (command == "dump") return Dump(args);
         if (command == "build") return Build(args);

@@ -150,6 +150,8 @@ class cJsonOut final : public cRecordIO {
 public:
     explicit cJsonOut(Json& object) : cRecordIO(eRecordIOMode::JsonOut), object_(object) {}
     uint32_t Version() const override { return DATA_VERSION; }
+    // The JSON form is checked against nothing: it holds what the file holds.
+    cLoadRules& Rules() override { return rules_; }
     bool Failed() const override { return false; }
 
 protected:
@@ -185,6 +187,7 @@ protected:
 
 private:
     Json& object_;
+    cLoadRules rules_;
 };
 
 class cJsonIn final : public cRecordIO {
@@ -192,6 +195,8 @@ public:
     cJsonIn(const Json& object, const std::string& where, std::set<std::string>& known)
         : cRecordIO(eRecordIOMode::JsonIn), object_(object), where_(where), known_(known) {}
     uint32_t Version() const override { return DATA_VERSION; }
+    // The JSON form is checked against nothing: it holds what the file holds.
+    cLoadRules& Rules() override { return rules_; }
     bool Failed() const override { return false; }
     void Reject(const std::string& message) override {
         throw JsonError((where_.empty() ? std::string() : where_ + ": ") + message);
@@ -269,6 +274,7 @@ private:
     const Json& object_;
     std::string where_;
     std::set<std::string>& known_;
+    cLoadRules rules_;
 };
 
 void CheckAllKnown(const Json& object, const std::set<std::string>& known, const std::string& where,

@@ -8,13 +8,14 @@
 #include <filesystem>
 #include <string>
 
-#include "core/runtime.h"
 #include "data/database.h"
 #include "data/project_loader.h"
 #include "data/stage/common_palette_data.h"
 #include "data/stage/load_rules.h"
 #include "data/stage/stage_data.h"
 #include "data/stage/stage_file.h"
+#include "data/system_data.h"
+#include "data/world_map.h"
 #include "demo_data_check.h"
 
 namespace {
@@ -33,10 +34,10 @@ std::vector<std::string> StageFiles() {
 
 // Records are read without the clamps of play (so that a bad reference is
 // seen, not quietly reset) but with the common palette to inherit from.
-cLoadRules RawRules(const cPalette* common) {
-    cLoadRules rules;
-    if (common) rules.common = common->Lists();
-    return rules;
+cLoadContext RawContext(const cPalette* common) {
+    cLoadContext context;
+    if (common) context.rules.common = common->Lists();
+    return context;
 }
 
 }  // namespace
@@ -50,39 +51,45 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qv_demo_data_check: cannot enter %s\n", argv[1]);
         return 2;
     }
-    cScopedRuntime runtime;
-    if (!LoadProjectDatabase() || !LoadProjectSystemData() || !LoadProjectWorldMap() || !LoadProjectCommonPalette()) {
+    std::shared_ptr<cDatabase> database = LoadProjectDatabase();
+    std::shared_ptr<cSystemData> system = database ? LoadProjectSystemData() : nullptr;
+    std::shared_ptr<cWorldMapData> map = system ? LoadProjectWorldMap() : nullptr;
+    // The context play reads the project's palettes and stages with.
+    cLoadContext play;
+    if (map) {
+        play.rules.limits = ReferenceLimitsOf(*database);
+        play.bKeepDisabledFlows = system->m_bKeepDisabledFlows != 0;
+    }
+    std::shared_ptr<cCommonPaletteData> commonPlayed = map ? LoadProjectCommonPalette(play) : nullptr;
+    if (!commonPlayed) {
         std::fprintf(stderr, "qv_demo_data_check: the project does not load\n");
         return 1;
     }
-    const cDatabase& db = *runtime->pDatabase;
+    play.rules.common = commonPlayed->m_palette.Lists();
+    const cDatabase& db = *database;
     cCheckReport report;
     CheckDatabaseFiles(db, report);
-    CheckSystemData(db, report);
-    CheckWorldMap(report);
+    CheckSystemData(db, *system, play, report);
+    CheckWorldMap(*map, play, report);
 
     cCommonPaletteData common;
-    {
-        cScopedLoadRules raw(RawRules(nullptr));
-        if (!common.LoadFile(COMMON_PALETTE_PATH)) report.Problem("CommonPalette.cplt4", "does not load");
-    }
+    if (!common.LoadFile(COMMON_PALETTE_PATH, ePathTrust::GameData, RawContext(nullptr)))
+        report.Problem("CommonPalette.cplt4", "does not load");
     CheckPaletteReferences(common.m_palette, common.m_palette, nullptr, "CommonPalette.cplt4", db, report);
-    CheckDroppedCommonReferences(*runtime->pCommonPalette, report);
+    CheckDroppedCommonReferences(*commonPlayed, report);
 
     int stages = 0;
     for (const std::string& name : StageFiles()) {
         const std::string path = std::string(STAGE_FOLDER) + name;
         cStageData played;
-        if (LoadStage(path, false, played) != 1) {
+        if (LoadStage(path, false, played, play) != 1) {
             report.Problem(name, "does not load as play loads it");
             continue;
         }
         ++stages;
         cStageData stage;
-        {
-            cScopedLoadRules raw(RawRules(&common.m_palette));
-            if (!stage.LoadFile(path)) report.Problem(name, "does not load");
-        }
+        if (!stage.LoadFile(path, ePathTrust::GameData, RawContext(&common.m_palette)))
+            report.Problem(name, "does not load");
         CheckStageFiles(played, name, db, report);
         CheckDroppedReferences(path, played, name, report);
         CheckPaletteReferences(stage.m_palette, common.m_palette, &stage, name + " palette", db, report);

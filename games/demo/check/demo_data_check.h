@@ -11,6 +11,9 @@ class cCommonPaletteData;
 class cDatabase;
 class cPalette;
 class cStageData;
+class cSystemData;
+class cWorldMapData;
+struct cLoadContext;
 
 struct cCheckReport {
     std::vector<std::string> problems;
@@ -23,8 +26,10 @@ struct cCheckReport {
 // and the stages resolves to a file on disk (case-insensitively, as play
 // resolves it); the world map's and the challenge list's stage files exist.
 void CheckDatabaseFiles(const cDatabase& db, cCheckReport& report);
-void CheckSystemData(const cDatabase& db, cCheckReport& report);
-void CheckWorldMap(cCheckReport& report);
+// The stages named by the system data and the world map are read with
+// `play`, the context play reads them with.
+void CheckSystemData(const cDatabase& db, const cSystemData& sys, const cLoadContext& play, cCheckReport& report);
+void CheckWorldMap(const cWorldMapData& map, const cLoadContext& play, cCheckReport& report);
 void CheckStageFiles(const cStageData& stage, const std::string& where, const cDatabase& db, cCheckReport& report);
 void RequireFile(const std::string& gamePath, const std::string& where, cCheckReport& report);
 

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/runtime.h"
 #include "data/database.h"
 #include "data/game_path.h"
 #include "data/stage/stage_data.h"
@@ -20,7 +19,8 @@ void NamedFiles(const std::vector<T>& list, const char* file, cCheckReport& repo
         RequireFile(list[i].m_strFile, std::string(file) + " entry " + std::to_string(i), report);
 }
 
-void RequireStage(const std::string& stored, const std::string& where, cCheckReport& report) {
+void RequireStage(const std::string& stored, const std::string& where, const cLoadContext& play,
+                  cCheckReport& report) {
     ++report.filesChecked;
     std::optional<std::string> found = FindStageFile(stored);
     if (!found) {
@@ -28,7 +28,7 @@ void RequireStage(const std::string& stored, const std::string& where, cCheckRep
         return;
     }
     cStageData stage;
-    if (LoadStage(*found, false, stage) != 1) report.Problem(where, "\"" + Shown(*found) + "\" does not load as a stage");
+    if (LoadStage(*found, false, stage, play) != 1) report.Problem(where, "\"" + Shown(*found) + "\" does not load as a stage");
 }
 
 }  // namespace
@@ -58,8 +58,7 @@ void CheckDatabaseFiles(const cDatabase& db, cCheckReport& report) {
             report.Problem("Effect.dat entry " + std::to_string(i), "an effect without frames is never shown");
 }
 
-void CheckSystemData(const cDatabase& db, cCheckReport& report) {
-    const cSystemData& sys = *Runtime().pSystemData;
+void CheckSystemData(const cDatabase& db, const cSystemData& sys, const cLoadContext& play, cCheckReport& report) {
     for (size_t i = 0; i < sys.m_SoundFiles.size(); ++i) {
         if (sys.m_SoundFiles[i].empty()) report.Problem("System.dat", "system sound " + std::to_string(i) + " has no file");
         RequireFile(sys.m_SoundFiles[i], "System.dat system sound " + std::to_string(i), report);
@@ -73,11 +72,10 @@ void CheckSystemData(const cDatabase& db, cCheckReport& report) {
     }
     // Every challenge the list can offer must resolve to a stage.
     for (int n = 1; n <= sys.m_nChallengeCount; ++n)
-        RequireStage(ChallengeStageName(n), "challenge " + std::to_string(n), report);
+        RequireStage(ChallengeStageName(n), "challenge " + std::to_string(n), play, report);
 }
 
-void CheckWorldMap(cCheckReport& report) {
-    const cWorldMapData& map = *Runtime().pWorldMap;
+void CheckWorldMap(const cWorldMapData& map, const cLoadContext& play, cCheckReport& report) {
     if (map.m_bBackPicture) RequireFile(map.m_strBackFile, "WorldMap.dat background", report);
     if (map.InMap(map.m_nStartX, map.m_nStartY)) {
         int tile = map.Cell(map.m_nStartX, map.m_nStartY);
@@ -86,7 +84,7 @@ void CheckWorldMap(cCheckReport& report) {
     }
     for (const cWorldMapPosData& point : map.m_Points)
         for (const cWorldMapPosItemData& entry : point.m_Items)
-            if (entry.m_nKind == 0) RequireStage(entry.m_strFile, "world-map point " + Shown(point.m_strName), report);
+            if (entry.m_nKind == 0) RequireStage(entry.m_strFile, "world-map point " + Shown(point.m_strName), play, report);
 }
 
 void CheckStageFiles(const cStageData& stage, const std::string& where, const cDatabase& db, cCheckReport& report) {

@@ -1,8 +1,8 @@
 #include "app/dialog/name_dialog.h"
 
 #include "app/dialog/dialog_draw.h"
+#include "app/frame/runtime.h"
 #include "core/requests.h"
-#include "core/runtime.h"
 #include "data/user/play_data.h"
 #include "gfx/dd.h"
 #include "gfx/font.h"
@@ -154,12 +154,12 @@ bool AskRankingName(std::string& nameSjis) {
     return SendRequest(UM_RANKNAME, 0, reinterpret_cast<long>(&nameSjis)) == cNameDialog::kOk;
 }
 
-void InstallRankNameHandler() {
-    SetRequestHandler(UM_RANKNAME, [](long, long lParam) {
+void InstallRankNameHandler(cRuntime& rt) {
+    SetRequestHandler(UM_RANKNAME, [&rt](long, long lParam) {
         std::string* target = reinterpret_cast<std::string*>(lParam);
         if (!target) {
-            if (!g_pRuntime || !g_pRuntime->pPlayData) return 0;
-            target = &g_pRuntime->pPlayData->m_strRankName;
+            if (!rt.pPlayData) return 0;
+            target = &rt.pPlayData->m_strRankName;
         }
         cNameDialog dialog(*target);
         // Headless without a script the name stays as it was.

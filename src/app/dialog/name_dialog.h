@@ -7,6 +7,8 @@
 
 #include "app/dialog/dialog_loop.h"
 
+struct cRuntime;
+
 class cNameDialog : public cInGameDialog {
 public:
     enum { kCancel = 0, kOk = 1 };
@@ -51,5 +53,5 @@ std::string LimitRankingName(const std::string& sjis);
 bool AskRankingName(std::string& nameSjis);
 
 // Installs the UM_RANKNAME handler: lParam points at the std::string to edit
-// (Shift-JIS); 0 edits the play record's last ranking name.
-void InstallRankNameHandler();
+// (Shift-JIS); 0 edits the last ranking name of the play record of `rt`.
+void InstallRankNameHandler(cRuntime& rt);

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/frame/env_settings.h"
+#include "app/frame/runtime.h"
 #include "app/frame/scene_manager.h"
 #include "core/log.h"
-#include "core/runtime.h"
 #include "gfx/dd.h"
 #include "gfx/gfx_startup.h"
 #include "host/host.h"
@@ -16,38 +16,34 @@ namespace {
 // Until start-up brings the drawing layer up with the game's settings, the
 // frame cycle starts it itself from the environment settings, so that a
 // game folder without pictures still shows a frame.
-bool StartDrawingLayer() {
+bool StartDrawingLayer(cRuntime& rt) {
     if (GfxReady()) return true;
-    if (!g_pRuntime) return false;
     GFXSTARTUP p;
-    if (const cEnvSettings* env = g_pRuntime->pEnv.get()) {
+    if (const cEnvSettings* env = rt.pEnv.get()) {
         p.init.bDirect3D = env->m_nDirect3D != 0;
         if (env->m_nBpp == 16 || env->m_nBpp == 32 || (env->m_nBpp == 8 && !p.init.bDirect3D)) p.init.nBpp = env->m_nBpp;
         p.nD3DFontCache = env->m_nD3DFontCache;
         p.nDDFontCache = env->m_nDDFontCache;
     }
     p.bBuiltInPaletteWhenMissing = true;
-    static bool reported = false;
     if (!GfxStartUp(p)) {
-        if (!reported) ReportLog("drawing layer could not start");
-        reported = true;
+        // Said once: the frame cycle asks again every frame.
+        if (!rt.bDrawingFailureReported) ReportLog("drawing layer could not start");
+        rt.bDrawingFailureReported = true;
         return false;
     }
     return true;
 }
 
-double FadeSpeed() {
-    return g_pRuntime && g_pRuntime->pSceneManager ? g_pRuntime->pSceneManager->m_nFadeSpeed : 10.0;
-}
+double FadeSpeed(const cRuntime& rt) { return rt.pSceneManager ? rt.pSceneManager->m_nFadeSpeed : 10.0; }
 
 }  // namespace
 
-bool FrameEnsureDrawingLayer() { return StartDrawingLayer(); }
+bool FrameEnsureDrawingLayer(cRuntime& rt) { return StartDrawingLayer(rt); }
 
-void FrameReadInput() {
+void FrameReadInput(cRuntime& rt) {
     // Before start-up has built the input there is nothing to read into.
-    if (!g_pRuntime || !g_pRuntime->pInput) return;
-    g_pRuntime->pInput->ReadFrame();
+    if (rt.pInput) rt.pInput->ReadFrame();
 }
 
 bool FrameCheckSurfaces() {
@@ -57,8 +53,8 @@ bool FrameCheckSurfaces() {
     return DDRestore();
 }
 
-void FrameDrawFps(int showFps, int framesPerSecond, int averageMs) {
-    if (!FrameEnsureDrawingLayer()) return;
+void FrameDrawFps(cRuntime& rt, int showFps, int framesPerSecond, int averageMs) {
+    if (!FrameEnsureDrawingLayer(rt)) return;
     DDSURFACEDATA* bb = DDBackBuffer();
     if (showFps == 2) {
         if (cFont* f = AppFont(0)) f->DrawTextF(bb, 549, 469, "FPS%2d(%2d)", framesPerSecond, averageMs);
@@ -71,30 +67,30 @@ void FrameDrawFps(int showFps, int framesPerSecond, int averageMs) {
     }
 }
 
-void FramePresent() {
-    if (!FrameEnsureDrawingLayer()) return;
+void FramePresent(cRuntime& rt) {
+    if (!FrameEnsureDrawingLayer(rt)) return;
     // A lost device: the software device resets at once (the original asked
     // the main window to reset it).
     if (!DDPresent()) DDRestoreSurface();
 }
 
-void SceneInputPrologue(int oneShotMask) {
-    if (!g_pRuntime || !g_pRuntime->pInput) return;
-    cPlayerInput& player = Player1Input();
+void SceneInputPrologue(cRuntime& rt, int oneShotMask) {
+    if (!rt.pInput) return;
+    cPlayerInput& player = rt.pInput->Player1();
     player.ApplyRepeat();
     player.MakeOneShot(oneShotMask);
 }
 
-bool SceneFadeIn() {
-    if (!FrameEnsureDrawingLayer()) return true;
+bool SceneFadeIn(cRuntime& rt) {
+    if (!FrameEnsureDrawingLayer(rt)) return true;
     cGraphics* g = GfxReady();
-    return DDFadeIn(g->m_aPalette.data(), 0, 255, 0, 0, 0, FadeSpeed(), false);
+    return DDFadeIn(g->m_aPalette.data(), 0, 255, 0, 0, 0, FadeSpeed(rt), false);
 }
 
-bool SceneFadeOut() {
-    if (!FrameEnsureDrawingLayer()) return true;
+bool SceneFadeOut(cRuntime& rt) {
+    if (!FrameEnsureDrawingLayer(rt)) return true;
     cGraphics* g = GfxReady();
-    if (!DDFadeOut(g->m_aPalette.data(), 0, 255, 0, 0, 0, FadeSpeed(), false)) return false;
+    if (!DDFadeOut(g->m_aPalette.data(), 0, 255, 0, 0, 0, FadeSpeed(rt), false)) return false;
     DDClearBackBuffer();
     return true;
 }

@@ -1,12 +1,15 @@
 #include "app/frame/scene.h"
 
 #include "app/frame/frame_services.h"
+#include "app/frame/runtime.h"
 #include "app/frame/scene_manager.h"
 #include "core/close_request.h"
 #include "core/exit_status.h"
 #include "core/log.h"
 
-cScene::cScene(int sceneNumber) : m_nSceneNumber(sceneNumber) { SetSteps({}); }
+cScene::cScene(int sceneNumber, cRuntime& runtime) : m_Runtime(runtime), m_nSceneNumber(sceneNumber) {
+    SetSteps({});
+}
 
 cScene::~cScene() = default;
 
@@ -18,7 +21,7 @@ void cScene::SetSteps(std::vector<std::function<void()>> steps) {
 }
 
 void cScene::Run() {
-    SceneInputPrologue(m_nOneShotMask);
+    SceneInputPrologue(m_Runtime, m_nOneShotMask);
     if (m_nState == -1) {
         try {
             Init();
@@ -35,18 +38,18 @@ void cScene::Run() {
 void cScene::Init() {}
 
 void cScene::FadeIn() {
-    if (SceneFadeIn()) GoToState(1);
+    if (SceneFadeIn(m_Runtime)) GoToState(1);
 }
 
 void cScene::FadeOut() {
-    if (!SceneFadeOut()) return;
-    cSceneManager& sm = SceneManager();
+    if (!SceneFadeOut(m_Runtime)) return;
+    cSceneManager& sm = m_Runtime.Scenes();
     sm.m_nPrevScene = m_nSceneNumber;
     sm.m_nScene = sm.m_nNextScene;
 }
 
 void cScene::RequestScene(int sceneNumber) {
-    SceneManager().m_nNextScene = sceneNumber;
+    m_Runtime.Scenes().m_nNextScene = sceneNumber;
     GoToState(FadeOutState());
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-class cSceneManager;
+struct cRuntime;
 
 enum eSceneNumber {
     SCENE_TITLE = 0,
@@ -20,7 +20,8 @@ enum eSceneNumber {
 class cScene {
 public:
     // `sceneNumber` is also the previous-scene code its fade-out leaves.
-    explicit cScene(int sceneNumber);
+    // `runtime` is what the scene reads and changes; it outlives the scene.
+    cScene(int sceneNumber, cRuntime& runtime);
     virtual ~cScene();
 
     // One frame of the scene (the menu scenes' common form).
@@ -47,6 +48,7 @@ protected:
     void GoToState(int state);
     // Buttons of this scene made one-shot by Run (mask 3 or 15).
     int m_nOneShotMask = 3;
+    cRuntime& m_Runtime;
 
 private:
     int m_nSceneNumber;

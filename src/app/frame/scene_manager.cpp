@@ -4,17 +4,15 @@
 
 #include "app/frame/env_settings.h"
 #include "app/frame/frame_services.h"
+#include "app/frame/runtime.h"
 #include "core/close_request.h"
 #include "core/error_box.h"
 #include "core/exit_status.h"
 #include "core/log.h"
-#include "core/runtime.h"
 #include "host/host.h"
 
-cSceneManager::cSceneManager() = default;
+cSceneManager::cSceneManager(cRuntime& runtime) : m_Runtime(runtime) {}
 cSceneManager::~cSceneManager() { DestroyAll(); }
-
-cSceneManager& SceneManager() { return *Runtime().pSceneManager; }
 
 cScene* cSceneManager::Scene(int n) const {
     if (n < 0 || n >= SCENE_COUNT) return nullptr;
@@ -34,19 +32,19 @@ int cSceneManager::Frame() {
     h.BeginFrame();
     uint32_t start = h.NowMs();
     if (!FrameCheckSurfaces()) return 0;
-    FrameReadInput();
+    FrameReadInput(m_Runtime);
     Switch(m_nScene);
     if (cScene* scene = Current()) scene->Run();
 
     m_nMeasuredFps = m_counter.Count(h.NowMs());
     m_nLastFrameMs = static_cast<int>(h.NowMs() - start);
 
-    int showFps = g_pRuntime && g_pRuntime->pEnv ? g_pRuntime->pEnv->m_nShowFps : 0;
+    int showFps = m_Runtime.pEnv ? m_Runtime.pEnv->m_nShowFps : 0;
     if (showFps != 0) {
         m_ring.Put(m_nLastFrameMs);
-        FrameDrawFps(showFps, m_nMeasuredFps, m_ring.Average());
+        FrameDrawFps(m_Runtime, showFps, m_nMeasuredFps, m_ring.Average());
     }
-    FramePresent();
+    FramePresent(m_Runtime);
     return 1;
 }
 
@@ -54,11 +52,11 @@ void cSceneManager::Switch(int n) {
     for (int i = 0; i < SCENE_COUNT; ++i) {
         if (i == n || !m_apScene[i]) continue;
         m_apScene[i].reset();
-        if (i == SCENE_STAGE && g_pRuntime) g_pRuntime->pStage = nullptr;
+        if (i == SCENE_STAGE) m_Runtime.pStage = nullptr;
     }
     if (n < 0 || n >= SCENE_COUNT || m_apScene[n] || !m_fnCreate) return;
     try {
-        m_apScene[n] = m_fnCreate(n);
+        m_apScene[n] = m_fnCreate(m_Runtime, n);
     } catch (const std::bad_alloc&) {
         OutOfMemory();
     } catch (const char* text) {
@@ -70,5 +68,5 @@ void cSceneManager::Switch(int n) {
 
 void cSceneManager::DestroyAll() {
     for (auto& s : m_apScene) s.reset();
-    if (g_pRuntime) g_pRuntime->pStage = nullptr;
+    m_Runtime.pStage = nullptr;
 }

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "app/frame/runtime.h"
 #include "core/checked_index.h"
-#include "core/runtime.h"
 #include "data/stage/chara_data.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 
 namespace {
 
-bool IsCarried(int kind) {
-    const std::vector<uint8_t>& flags = Runtime().pSystemData->m_CarryFlags;
+bool IsCarried(const cRuntime& rt, int kind) {
+    const std::vector<uint8_t>& flags = rt.System().m_CarryFlags;
     return InRange(flags, kind) && At(flags, kind) != 0;
 }
 
@@ -62,13 +62,13 @@ cCharaData* StatusOf(cCarryData& entry) { return entry.m_Status.As<cCharaData>()
 
 }  // namespace
 
-void StoreCarriedValues(int heroIndex, const cCarrySource& hero) {
-    cPlayData& play = *Runtime().pPlayData;
+void StoreCarriedValues(cRuntime& rt, int heroIndex, const cCarrySource& hero) {
+    cPlayData& play = rt.Play();
     cCarryData& entry = play.CarryEntry(heroIndex);
     play.m_bCarryStored = 1;
     cCharaData* status = StatusOf(entry);
     for (int kind = 0; kind < CARRY_KIND_COUNT; ++kind) {
-        if (!IsCarried(kind)) continue;
+        if (!IsCarried(rt, kind)) continue;
         switch (kind) {
             case CARRY_HP: entry.m_nHp = hero.nHp; break;
             case CARRY_SP: entry.m_nSp = hero.nSp; break;
@@ -92,9 +92,9 @@ void StoreCarriedValues(int heroIndex, const cCarrySource& hero) {
     }
 }
 
-cCarriedStageValues RestoreCarriedValues(cCharaData& chara) {
+cCarriedStageValues RestoreCarriedValues(cRuntime& rt, cCharaData& chara) {
     cCarriedStageValues out;
-    cPlayData& play = *Runtime().pPlayData;
+    cPlayData& play = rt.Play();
     if (play.m_bCarryStored == 0) return out;
     cCarryData& entry = play.CarryEntry(0);
     const cCharaData* status = StatusOf(entry);
@@ -125,20 +125,20 @@ cCarriedStageValues RestoreCarriedValues(cCharaData& chara) {
     return out;
 }
 
-cCarriedHpSp CarriedHpSp() {
+cCarriedHpSp CarriedHpSp(const cRuntime& rt) {
     cCarriedHpSp out;
-    cPlayData& play = *Runtime().pPlayData;
+    cPlayData& play = rt.Play();
     if (play.m_bCarryStored == 0 || play.m_vecCarry.empty()) return out;
     const cCarryData& entry = At(play.m_vecCarry, 0);
-    if (IsCarried(CARRY_HP) && play.IsStored(CARRY_HP)) {
+    if (IsCarried(rt, CARRY_HP) && play.IsStored(CARRY_HP)) {
         out.bHp = true;
         out.nHp = entry.m_nHp;
     }
-    if (IsCarried(CARRY_SP) && play.IsStored(CARRY_SP)) {
+    if (IsCarried(rt, CARRY_SP) && play.IsStored(CARRY_SP)) {
         out.bSp = true;
         out.nSp = entry.m_nSp;
     }
     return out;
 }
 
-void ForgetCarriedValues() { Runtime().pPlayData->ForgetCarriedValues(Runtime().pSystemData->m_ForgetFlags); }
+void ForgetCarriedValues(cRuntime& rt) { rt.Play().ForgetCarriedValues(rt.System().m_ForgetFlags); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class cCharaData;
+struct cRuntime;
 
 // One hero as the stage knows it at the clear.
 struct cCarrySource {
@@ -30,7 +31,7 @@ struct cCarrySource {
 // Store (at a clear, when the stage stores carried values): entry `heroIndex`
 // is created when missing, the carried-values-stored field is set, and every
 // kind the system data carries is copied and marked stored.
-void StoreCarriedValues(int heroIndex, const cCarrySource& hero);
+void StoreCarriedValues(cRuntime& rt, int heroIndex, const cCarrySource& hero);
 
 // What a restore changes outside the character record.
 struct cCarriedStageValues {
@@ -46,7 +47,7 @@ struct cCarriedStageValues {
 // goes into `chara` (the hero start's working character record; a graphic of
 // 0 becomes 1) or, for kinds 22 to 24, into the result and the play record.
 // HP and SP are not restored here (CarriedHpSp).
-cCarriedStageValues RestoreCarriedValues(cCharaData& chara);
+cCarriedStageValues RestoreCarriedValues(cRuntime& rt, cCharaData& chara);
 
 // HP and SP for the created hero: each only when values were stored and its
 // kind is both carried and stored. False/unchanged otherwise.
@@ -56,8 +57,8 @@ struct cCarriedHpSp {
     bool bSp = false;
     int32_t nSp = 0;
 };
-cCarriedHpSp CarriedHpSp();
+cCarriedHpSp CarriedHpSp(const cRuntime& rt);
 
 // Forget (after a miss, when the stage takes over carried values): every kind
 // of the system data's reset list loses its stored flag.
-void ForgetCarriedValues();
+void ForgetCarriedValues(cRuntime& rt);

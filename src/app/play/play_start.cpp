@@ -1,12 +1,13 @@
 #include "app/play/play_start.h"
 
+#include "app/frame/game_audio.h"
+#include "app/frame/runtime.h"
 #include "app/frame/scene.h"
 #include "app/frame/scene_manager.h"
-#include "audio/sound.h"
+#include "app/play/play_session.h"
 #include "core/checked_index.h"
 #include "core/error_box.h"
 #include "core/log.h"
-#include "core/runtime.h"
 #include "data/stage/stage_file.h"
 #include "data/stage/stage_store.h"
 #include "data/system_data.h"
@@ -36,8 +37,7 @@ int32_t Setting(const std::vector<int32_t>& list, int kind) { return InRange(lis
 
 // Lives at the start of a game of `kind`: unlimited or the kind's setting,
 // with one of them already in use.
-void GiveLives(cPlayData& play, int kind, bool forceUnlimited) {
-    const cSystemData& sys = *Runtime().pSystemData;
+void GiveLives(const cSystemData& sys, cPlayData& play, int kind, bool forceUnlimited) {
     if (forceUnlimited || Setting(sys.m_UnlimitedLives, kind) != 0) {
         play.m_nLivesAtStart = play.m_nLives = UNLIMITED_LIVES;
         return;
@@ -74,7 +74,7 @@ bool IsFreePlayStageFileName(std::string_view name) {
     return FoldAscii(std::string(name.substr(dot + 1, 5))) == "stg4_";
 }
 
-cNextPart NextPartPathOf(std::string_view stageKey, bool multiPart, int n) {
+cNextPart NextPartPathOf(std::string_view stageKey, bool multiPart, int n, bool free) {
     cNextPart next;
     if (!multiPart || n == 0) return next;
     std::string stem(stageKey);
@@ -82,7 +82,6 @@ cNextPart NextPartPathOf(std::string_view stageKey, bool multiPart, int n) {
     std::string name = FormatText("%s-%d.%s", stem.c_str(), n, STAGE_EXTENSION);
     // A free stage may be anywhere the player opened it; stages named by the
     // project stay in its stage folder.
-    bool free = g_pRuntime && g_pRuntime->pSceneManager && SceneManager().m_nGameMode == 3;
     if (!free && !IsStoredStageNameAllowed(name)) {
         next.path = name;
         return next;
@@ -93,17 +92,17 @@ cNextPart NextPartPathOf(std::string_view stageKey, bool multiPart, int n) {
     return next;
 }
 
-cNextPart NextPartPath(int n) {
-    const cPlayData& play = *Runtime().pPlayData;
-    return NextPartPathOf(play.m_strStageKey, play.m_bMultiPart != 0, n);
+cNextPart NextPartPath(const cRuntime& rt, int n) {
+    const cPlayData& play = rt.Play();
+    return NextPartPathOf(play.m_strStageKey, play.m_bMultiPart != 0, n, rt.Session().m_nGameMode == 3);
 }
 
-void StartStoryFromBeginning() {
-    const cSystemData& sys = *Runtime().pSystemData;
-    Runtime().pPlayData->NewGame(Setting(sys.m_Lives, PLAY_STORY), Setting(sys.m_UnlimitedLives, PLAY_STORY) != 0);
+void StartStoryFromBeginning(cRuntime& rt) {
+    const cSystemData& sys = rt.System();
+    rt.Play().NewGame(Setting(sys.m_Lives, PLAY_STORY), Setting(sys.m_UnlimitedLives, PLAY_STORY) != 0);
 }
 
-bool LoadPointStage(const cWorldMapPosItemData& entry, std::string& loadedPath) {
+bool LoadPointStage(cRuntime& rt, const cWorldMapPosItemData& entry, std::string& loadedPath) {
     loadedPath.clear();
     cStageLoadResult result;
     result.path = entry.m_strFile;
@@ -111,19 +110,18 @@ bool LoadPointStage(const cWorldMapPosItemData& entry, std::string& loadedPath) 
         TellUnreadable(result, entry.m_strFile);
         return false;
     }
-    if (!LoadStageForPlay(VersionedBase(entry.m_strFile), true, {}, &result)) {
+    if (!LoadStageForPlay(rt.Stages(), VersionedBase(entry.m_strFile), true, rt.PlayLoadContext(), {}, &result)) {
         TellUnreadable(result, entry.m_strFile);
         return false;
     }
-    if (!CheckHeroStart(PristineStage())) return false;
+    if (!CheckHeroStart(rt.Stages().pristine)) return false;
     loadedPath = result.path;
     return true;
 }
 
-void StartStage(const std::string& loadedPath, int point, int entry) {
-    cRuntime& rt = Runtime();
-    cPlayData& play = *rt.pPlayData;
-    const cSystemData& sys = *rt.pSystemData;
+void StartStage(cRuntime& rt, const std::string& loadedPath, int point, int entry) {
+    cPlayData& play = rt.Play();
+    const cSystemData& sys = rt.System();
     play.SetStagePath(loadedPath);
     play.m_nStage = 0;
     if (rt.pWorldMap && InRange(rt.pWorldMap->m_Points, point)) {
@@ -143,36 +141,35 @@ void StartStage(const std::string& loadedPath, int point, int entry) {
     play.m_nEnteredEntry = entry;
 }
 
-bool StartChallengeStage(int row) {
-    cRuntime& rt = Runtime();
-    cPlayData& play = *rt.pPlayData;
+bool StartChallengeStage(cRuntime& rt, int row) {
+    cPlayData& play = rt.Play();
     std::string name = ChallengeStageName(row + 1);
     cStageLoadResult result;
     result.path = name;
-    bool loaded = IsStoredStageNameAllowed(name) && LoadStageForPlay(name, true, {}, &result);
+    bool loaded =
+        IsStoredStageNameAllowed(name) && LoadStageForPlay(rt.Stages(), name, true, rt.PlayLoadContext(), {}, &result);
     if (!loaded) {
-        RequestSound(3);
+        RequestSound(rt, 3);
         TellUnreadable(result, name);
         return false;
     }
-    if (!CheckHeroStart(PristineStage())) return false;
-    RequestSound(1);
-    cSceneManager& sm = SceneManager();
-    sm.m_nPlayKind = PLAY_CHALLENGE;
-    sm.m_nGameMode = 2;
+    if (!CheckHeroStart(rt.Stages().pristine)) return false;
+    RequestSound(rt, 1);
+    cPlaySession& session = rt.Session();
+    session.m_nPlayKind = PLAY_CHALLENGE;
+    session.m_nGameMode = 2;
     play.SetStagePath(result.path);
     play.m_nStage = row + 1;
     play.m_nSubStage = 1;
-    GiveLives(play, PLAY_CHALLENGE, false);
+    GiveLives(rt.System(), play, PLAY_CHALLENGE, false);
     play.m_nEnteredPoint = play.m_nEnteredEntry = -1;
     return true;
 }
 
-bool StartFreePlay(const std::string& path, bool versioned, ePathTrust trust) {
-    cRuntime& rt = Runtime();
-    cPlayData& play = *rt.pPlayData;
-    const cSystemData& sys = *rt.pSystemData;
-    cSceneManager& sm = SceneManager();
+bool StartFreePlay(cRuntime& rt, const std::string& path, bool versioned, ePathTrust trust) {
+    cPlayData& play = rt.Play();
+    const cSystemData& sys = rt.System();
+    cPlaySession& session = rt.Session();
 
     play.NewGame(Setting(sys.m_Lives, PLAY_FREE), false);
 
@@ -187,54 +184,48 @@ bool StartFreePlay(const std::string& path, bool versioned, ePathTrust trust) {
         ErrorBox(StageLoadMessage(result));
         return false;
     }
-    if (!LoadStageForPlay(name, versioned, {}, &result, trust)) {
+    if (!LoadStageForPlay(rt.Stages(), name, versioned, rt.PlayLoadContext(), {}, &result, trust)) {
         std::string message = StageLoadMessage(result);
         if (!message.empty()) ErrorBox(message);
         return false;
     }
-    if (!CheckHeroStart(PristineStage())) return false;
+    if (!CheckHeroStart(rt.Stages().pristine)) return false;
 
     play.m_nStage = 1;
     play.m_nSubStage = 1;
-    GiveLives(play, PLAY_FREE, sm.m_bDirectStart != 0);
+    GiveLives(sys, play, PLAY_FREE, session.m_bDirectStart != 0);
     play.SetStagePath(result.path.empty() ? name : result.path);
-    cPlaySession& session = PlaySession();
     session.m_strFilePath = path;
     session.m_bVersioned = versioned;
     session.m_Trust = trust;
     return true;
 }
 
-cPlaySession& PlaySession() {
-    cRuntime& rt = Runtime();
-    if (!rt.pPlaySession) rt.pPlaySession = std::make_shared<cPlaySession>();
-    return *rt.pPlaySession;
-}
-
-bool RestartFreePlay() {
+bool RestartFreePlay(cRuntime& rt) {
     // A copy: StartFreePlay writes the session it reads from.
-    cPlaySession session = PlaySession();
+    cPlaySession session = rt.Session();
     if (session.m_strFilePath.empty()) return false;
-    if (!StartFreePlay(session.m_strFilePath, session.m_bVersioned, session.m_Trust)) return false;
-    if (SceneManager().m_bDirectStart != 0) Runtime().pPlayData->m_bMultiPart = 0;
+    if (!StartFreePlay(rt, session.m_strFilePath, session.m_bVersioned, session.m_Trust)) return false;
+    if (session.m_bDirectStart != 0) rt.Play().m_bMultiPart = 0;
     return true;
 }
 
-bool StartDirectFreePlay(std::string& freeStage) {
+bool StartDirectFreePlay(cRuntime& rt, std::string& freeStage) {
     std::string base = VersionedBase(freeStage);
     if (!FindStageFile(base, ePathTrust::Player)) {
         ReportLog("「%s」の読み込みに失敗しました！", freeStage.c_str());
         freeStage.clear();
         return true;
     }
-    cSceneManager& sm = SceneManager();
-    sm.m_bDirectStart = 1;
-    if (!StartFreePlay(freeStage, true, ePathTrust::Player)) return false;
+    cPlaySession& session = rt.Session();
+    session.m_bDirectStart = 1;
+    if (!StartFreePlay(rt, freeStage, true, ePathTrust::Player)) return false;
     // A test play repeats its one stage, whatever its name says.
-    Runtime().pPlayData->m_bMultiPart = 0;
-    sm.m_nPlayKind = PLAY_FREE;
-    sm.m_bRankingOn = 1;
-    sm.m_nGameMode = 3;
+    rt.Play().m_bMultiPart = 0;
+    session.m_nPlayKind = PLAY_FREE;
+    session.m_bRankingOn = 1;
+    session.m_nGameMode = 3;
+    cSceneManager& sm = rt.Scenes();
     sm.m_nScene = SCENE_STAGE;
     sm.m_nPrevScene = SCENE_TITLE;
     return true;

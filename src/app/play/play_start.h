@@ -1,7 +1,7 @@
 // Starting play: a new story, a stage from a world-map point, a challenge
 // stage, free play of one stage file, and the names of the parts that follow
 // a multi-part stage. Everything here works on the runtime's play record,
-// system data, world map and scene manager.
+// system data, world map, stage records and play session.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "data/game_path.h"
 
+struct cRuntime;
 class cWorldMapPosItemData;
 
 // ---- stage names stored in project data ----
@@ -41,15 +42,16 @@ struct cNextPart {
 // The part `n` that follows the current stage ("%s-%d.%s" from the stage key
 // without its final ".", resolved to the highest revision). Nothing (no name,
 // not existing) unless the play record's multi-part flag is set and n != 0.
-cNextPart NextPartPath(int n);
-// The same on a given key, for tests and tools.
-cNextPart NextPartPathOf(std::string_view stageKey, bool multiPart, int n);
+cNextPart NextPartPath(const cRuntime& rt, int n);
+// The same on a given key. A free stage (`freePlay`) may be anywhere the
+// player opened it; stages named by the project stay in its stage folder.
+cNextPart NextPartPathOf(std::string_view stageKey, bool multiPart, int n, bool freePlay);
 
 // ---- starting ----
 
 // A new story: the play record reset (flags, variables, lists, save slot,
 // ranking name, the cursor on the map's start cell) with the story's lives.
-void StartStoryFromBeginning();
+void StartStoryFromBeginning(cRuntime& rt);
 
 // Reads the stage of a world-map point entry (versioned name, checked,
 // refused outside "data\stg4", hero start required) into the stage records.
@@ -57,12 +59,12 @@ void StartStoryFromBeginning();
 // unless the load already said something) and false comes back; the caller
 // decides whether to close (automatic entry) or to stay (confirmation).
 // `loadedPath` receives the stored name that was read.
-bool LoadPointStage(const cWorldMapPosItemData& entry, std::string& loadedPath);
+bool LoadPointStage(cRuntime& rt, const cWorldMapPosItemData& entry, std::string& loadedPath);
 
 // The stage of a world-map point was loaded: the stage key of `loadedPath`,
 // the entry's stage number, sub-stage 1, the lives at stage start (carried or
 // the story setting), and the point and entry for the result flow.
-void StartStage(const std::string& loadedPath, int point, int entry);
+void StartStage(cRuntime& rt, const std::string& loadedPath, int point, int entry);
 
 // Challenge row `row` (0-based) chosen in the list: the file
 // "data\stg4\cNN-1.stg4" at its highest revision is read; failure plays sound
@@ -70,7 +72,7 @@ void StartStage(const std::string& loadedPath, int point, int entry);
 // sound 1 and sets the stage key, play kind challenge, stage number row + 1,
 // sub-stage 1 and the challenge lives (true). The caller remembers its
 // cursor and first row and requests the stage scene.
-bool StartChallengeStage(int row);
+bool StartChallengeStage(cRuntime& rt, int row);
 
 // Free play of one stage file: from the stage file dialog (`versioned`
 // false, a name the player chose), "FreeStage" or the command line
@@ -79,26 +81,15 @@ bool StartChallengeStage(int row);
 // highest revision of the name with the extension "stg4"), stage 1,
 // sub-stage 1, the free-play lives (unlimited in a direct start) and the
 // stage key. False after the stage's message (a damaged stage or one without
-// a hero also asks to close).
-bool StartFreePlay(const std::string& path, bool versioned, ePathTrust trust = ePathTrust::GameData);
-
-// The file the current free play or replay came from. StartFreePlay
-// remembers its own; the replay entry of the title stores the replay's path
-// here (trust Player), which the stage reads again on every restart.
-class cPlaySession {
-public:
-    std::string m_strFilePath;
-    bool m_bVersioned = false;
-    ePathTrust m_Trust = ePathTrust::GameData;
-};
-cPlaySession& PlaySession();
+// a hero also asks to close). The play session remembers the file.
+bool StartFreePlay(cRuntime& rt, const std::string& path, bool versioned, ePathTrust trust = ePathTrust::GameData);
 
 // Free play of the remembered file again, as the stage does after a single
 // free stage was cleared (a direct start stays a single stage). False as for
 // StartFreePlay; false also when no free play was started.
-bool RestartFreePlay();
+bool RestartFreePlay(cRuntime& rt);
 
 // Start-up with a stage named by "FreeStage" or the command line: a name with
 // no such stage is reported and forgotten (true, the title follows); else
 // free play of it with unlimited lives, straight into the stage scene.
-bool StartDirectFreePlay(std::string& freeStage);
+bool StartDirectFreePlay(cRuntime& rt, std::string& freeStage);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "app/frame/runtime.h"
 #include "app/frame/scene.h"
 #include "app/frame/scene_manager.h"
+#include "app/play/play_session.h"
 #include "app/play/play_start.h"
 #include "app/play/progress.h"
 #include "core/checked_index.h"
-#include "core/runtime.h"
 #include "data/stage/stage_file.h"
 #include "data/stage/stage_store.h"
 #include "data/system_data.h"
@@ -18,37 +19,36 @@ namespace {
 
 // Story and challenge step 1, free play step 2: the part `n` that follows
 // becomes the current stage when its file exists and reads.
-bool LoadNextPart(cStageClear& clear) {
-    cPlayData& play = *Runtime().pPlayData;
+bool LoadNextPart(cRuntime& rt, cStageClear& clear) {
+    cPlayData& play = rt.Play();
     play.m_nSubStage = clear.nNextPart;
-    cNextPart next = NextPartPath(clear.nNextPart);
+    cNextPart next = NextPartPath(rt, clear.nNextPart);
     if (!next.bExists) return false;
-    bool free = SceneManager().m_nGameMode == 3;
-    if (!LoadStageForPlay(next.path, false, {}, nullptr, free ? ePathTrust::Player : ePathTrust::GameData))
+    bool free = rt.Session().m_nGameMode == 3;
+    if (!LoadStageForPlay(rt.Stages(), next.path, false, rt.PlayLoadContext(), {}, nullptr,
+                          free ? ePathTrust::Player : ePathTrust::GameData))
         return false;
-    if (!CheckHeroStart(PristineStage())) return false;
+    if (!CheckHeroStart(rt.Stages().pristine)) return false;
     clear.bNextPartLoaded = true;
     return true;
 }
 
 // The clear action of the map entry the stage was entered through (0 when
 // the entry is not known).
-int EnteredClearAction() {
-    cRuntime& rt = Runtime();
-    const cPlayData& play = *rt.pPlayData;
+int EnteredClearAction(const cRuntime& rt) {
+    const cPlayData& play = rt.Play();
     if (!rt.pWorldMap || !InRange(rt.pWorldMap->m_Points, play.m_nEnteredPoint)) return 0;
     const cWorldMapPosData& point = At(rt.pWorldMap->m_Points, play.m_nEnteredPoint);
     if (!InRange(point.m_Items, play.m_nEnteredEntry)) return 0;
     return At(point.m_Items, play.m_nEnteredEntry).m_nClearAction;
 }
 
-int StoryResult(cStageClear& clear, int subStage) {
-    cRuntime& rt = Runtime();
-    cPlayData& play = *rt.pPlayData;
-    if (play.m_bMultiPart != 0 && clear.nNextPart != 0 && LoadNextPart(clear)) return SCENE_STAGE;
+int StoryResult(cRuntime& rt, cStageClear& clear, int subStage) {
+    cPlayData& play = rt.Play();
+    if (play.m_bMultiPart != 0 && clear.nNextPart != 0 && LoadNextPart(rt, clear)) return SCENE_STAGE;
     play.SetFlag(play.m_nStage, 1);
     play.RecordBestScore(play.m_strStageKey, play.m_nTotalScore);
-    switch (EnteredClearAction()) {
+    switch (EnteredClearAction(rt)) {
         case 1:
             ++play.m_nRoundClears;
             std::fill(play.m_vecFlags.begin(), play.m_vecFlags.end(), 0);
@@ -69,64 +69,64 @@ int StoryResult(cStageClear& clear, int subStage) {
     return SCENE_WORLDMAP;
 }
 
-int ChallengeResult(cStageClear& clear, int subStage) {
-    cPlayData& play = *Runtime().pPlayData;
-    const cSystemData& sys = *Runtime().pSystemData;
-    if (play.m_bMultiPart != 0 && clear.nNextPart != 0 && LoadNextPart(clear)) return SCENE_STAGE;
+int ChallengeResult(cRuntime& rt, cStageClear& clear, int subStage) {
+    cPlayData& play = rt.Play();
+    const cSystemData& sys = rt.System();
+    if (play.m_bMultiPart != 0 && clear.nNextPart != 0 && LoadNextPart(rt, clear)) return SCENE_STAGE;
     play.RecordChallengeClear(play.m_nStage - 1, play.m_nTotalScore);
     if (play.m_nChallengeOpen <= play.m_nStage)
         play.m_nChallengeOpen = std::min(play.m_nStage + 1, std::max(0, sys.m_nChallengeCount));
-    SaveChallengeProgress();
+    SaveChallengeProgress(play);
     play.m_nSubStage = subStage;
     return SCENE_CHALLENGE;
 }
 
-int FreeResult(cStageClear& clear, int subStage) {
-    cPlayData& play = *Runtime().pPlayData;
-    if (SceneManager().m_bDirectStart != 0 || play.m_bMultiPart == 0) return SCENE_STAGE;
-    if (clear.nNextPart != 0 && LoadNextPart(clear)) return SCENE_STAGE;
+int FreeResult(cRuntime& rt, cStageClear& clear, int subStage) {
+    cPlayData& play = rt.Play();
+    if (rt.Session().m_bDirectStart != 0 || play.m_bMultiPart == 0) return SCENE_STAGE;
+    if (clear.nNextPart != 0 && LoadNextPart(rt, clear)) return SCENE_STAGE;
     play.m_nSubStage = subStage;
     return SCENE_TITLE;
 }
 
 }  // namespace
 
-int StageResultFlow(cStageClear& clear) {
+int StageResultFlow(cRuntime& rt, cStageClear& clear) {
     clear.bNextPartLoaded = false;
     if (clear.bStoreCarried)
-        for (size_t i = 0; i < clear.heroes.size(); ++i) StoreCarriedValues(static_cast<int>(i), clear.heroes[i]);
-    int subStage = Runtime().pPlayData->m_nSubStage;
-    switch (SceneManager().m_nGameMode) {
+        for (size_t i = 0; i < clear.heroes.size(); ++i) StoreCarriedValues(rt, static_cast<int>(i), clear.heroes[i]);
+    int subStage = rt.Play().m_nSubStage;
+    switch (rt.Session().m_nGameMode) {
         case 0:
-        case 1: return StoryResult(clear, subStage);
-        case 2: return ChallengeResult(clear, subStage);
-        case 3: return FreeResult(clear, subStage);
+        case 1: return StoryResult(rt, clear, subStage);
+        case 2: return ChallengeResult(rt, clear, subStage);
+        case 3: return FreeResult(rt, clear, subStage);
         case 4:
-            RestoreStageStart(true);
+            RestoreStageStart(rt, true);
             return SCENE_STAGE;
         default: return SCENE_TITLE;
     }
 }
 
-bool IsRetryOffered() {
-    const cSystemData& sys = *Runtime().pSystemData;
-    const cPlayData& play = *Runtime().pPlayData;
-    switch (SceneManager().m_nGameMode) {
+bool IsRetryOffered(const cRuntime& rt) {
+    const cSystemData& sys = rt.System();
+    const cPlayData& play = rt.Play();
+    switch (rt.Session().m_nGameMode) {
         case 0:
         case 1: return sys.m_bStoryRetry != 0 && play.Flag(play.m_nStage) != 0;
-        case 2: return sys.m_bChallengeRetry != 0 && IsChallengeCleared(play.m_nStage - 1);
+        case 2: return sys.m_bChallengeRetry != 0 && IsChallengeCleared(rt, play.m_nStage - 1);
         case 3: return true;
         default: return false;
     }
 }
 
-void TakeStageStartSnapshot() { Runtime().pPlayData->TakeStageStartSnapshot(); }
+void TakeStageStartSnapshot(cRuntime& rt) { rt.Play().TakeStageStartSnapshot(); }
 
-bool MissRestoresVariables() {
-    const cSystemData& sys = *Runtime().pSystemData;
-    const cSceneManager& sm = SceneManager();
-    if (sm.m_bDirectStart != 0) return sys.m_bTestRestoreVars != 0;
-    switch (sm.m_nPlayKind) {
+bool MissRestoresVariables(const cRuntime& rt) {
+    const cSystemData& sys = rt.System();
+    const cPlaySession& session = rt.Session();
+    if (session.m_bDirectStart != 0) return sys.m_bTestRestoreVars != 0;
+    switch (session.m_nPlayKind) {
         case PLAY_STORY: return sys.m_bStoryRestoreVars != 0;
         case PLAY_CHALLENGE: return sys.m_bChallengeRestoreVars != 0;
         case PLAY_FREE: return sys.m_bFreeRestoreVars != 0;
@@ -134,4 +134,6 @@ bool MissRestoresVariables() {
     }
 }
 
-void RestoreStageStart(bool whole) { Runtime().pPlayData->RestoreStageStart(whole, !whole && MissRestoresVariables()); }
+void RestoreStageStart(cRuntime& rt, bool whole) {
+    rt.Play().RestoreStageStart(whole, !whole && MissRestoresVariables(rt));
+}

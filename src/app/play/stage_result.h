@@ -7,6 +7,8 @@
 
 #include "app/play/carried_values.h"
 
+struct cRuntime;
+
 // What the stage hands over when its result screen ends.
 struct cStageClear {
     // The next-part number the stage-clear command set (the sub-stage + 1, a
@@ -33,21 +35,21 @@ struct cStageClear {
 // Free play: a single stage (or a direct start) repeats (4); a multi-part
 // stage goes on to its next part, and after its last the title.
 // Replay: the play record back to the stage start, and the replay again (4).
-int StageResultFlow(cStageClear& clear);
+int StageResultFlow(cRuntime& rt, cStageClear& clear);
 
 // Whether the pause menu offers its third line (retry) in the current game:
 // story with the retry setting and the stage's flag set (cleared before);
 // challenge with the retry setting and the stage's challenge entry cleared;
 // free play always; replays never.
-bool IsRetryOffered();
+bool IsRetryOffered(const cRuntime& rt);
 
 // The stage-start snapshot (SetStage takes it at the start of every attempt).
-void TakeStageStartSnapshot();
+void TakeStageStartSnapshot(cRuntime& rt);
 // whole = true (the pause menu's retry, a replay's end, death or clear): the
 // variables, the remaining lives and the total score come back. false (after
 // a miss): the total score, and the variables when the play kind's restore
 // setting says so (story, challenge, free play, direct start; always for
 // other kinds). The global flags never come back.
-void RestoreStageStart(bool whole);
+void RestoreStageStart(cRuntime& rt, bool whole);
 // Whether a miss in the current game restores the variables.
-bool MissRestoresVariables();
+bool MissRestoresVariables(const cRuntime& rt);

@@ -2,16 +2,17 @@
 
 #include <cstdio>
 
+#include "app/frame/game_audio.h"
+#include "app/frame/runtime.h"
 #include "app/frame/scene_manager.h"
+#include "app/play/play_session.h"
 #include "app/play/play_start.h"
 #include "app/play/progress.h"
 #include "app/play/ranking_services.h"
 #include "app/scenes/title_menu.h"
 #include "app/scenes/title_menu_draw.h"
-#include "audio/sound.h"
 #include "core/checked_index.h"
 #include "core/close_request.h"
-#include "core/runtime.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "gfx/dd.h"
@@ -29,7 +30,7 @@ constexpr uint16_t kDecide = 1, kCancel = 2, kButton3 = 4, kButton4 = 8;
 constexpr int kModeKind = 1;  // the challenge's mode settings
 }  // namespace
 
-cChallengeScene::cChallengeScene() : cScene(SCENE_CHALLENGE) {
+cChallengeScene::cChallengeScene(cRuntime& runtime) : cScene(SCENE_CHALLENGE, runtime), m_Overlay(runtime) {
     m_nOneShotMask = 15;
     SetSteps({[this] { ListStep(); }});
 }
@@ -37,11 +38,11 @@ cChallengeScene::cChallengeScene() : cScene(SCENE_CHALLENGE) {
 cChallengeScene::~cChallengeScene() = default;
 
 void cChallengeScene::Init() {
-    RequestMusic(2, 0);
+    RequestMusic(m_Runtime, 2, 0);
     if (!LoadSystemSurfaces(kMenuSurfaces)) PostCloseRequest();
-    cSceneManager& sm = SceneManager();
-    m_nRows = ChallengeRowsOffered();
-    m_Cursor = cChallengeCursor(sm.m_nChallengeCursor, sm.m_nChallengeTop);
+    const cPlaySession& session = m_Runtime.Session();
+    m_nRows = ChallengeRowsOffered(m_Runtime);
+    m_Cursor = cChallengeCursor(session.m_nChallengeCursor, session.m_nChallengeTop);
     m_Cursor.Fit(m_nRows);
     m_Overlay.Create();
     ShowRanking();
@@ -55,15 +56,15 @@ void cChallengeScene::FadeIn() {
 void cChallengeScene::FadeOut() {
     Draw();
     cScene::FadeOut();
-    TraceSceneHandOver(SCENE_CHALLENGE);
+    TraceSceneHandOver(m_Runtime.Scenes(), SCENE_CHALLENGE);
 }
 
 bool cChallengeScene::RankingsOn() const {
-    return At(Runtime().pSystemData->m_PlayModes, kModeKind).m_bRanking != 0;
+    return At(m_Runtime.System().m_PlayModes, kModeKind).m_bRanking != 0;
 }
 
 bool cChallengeScene::OverlayShown() const {
-    return RankingsOn() && Runtime().pPlayData->m_bRankOverlay && m_nRows > 0;
+    return RankingsOn() && m_Runtime.Play().m_bRankOverlay && m_nRows > 0;
 }
 
 void cChallengeScene::ShowRanking() {
@@ -71,33 +72,32 @@ void cChallengeScene::ShowRanking() {
 }
 
 void cChallengeScene::Remember() {
-    cSceneManager& sm = SceneManager();
-    sm.m_nChallengeCursor = m_Cursor.Cursor();
-    sm.m_nChallengeTop = m_Cursor.Top();
+    cPlaySession& session = m_Runtime.Session();
+    session.m_nChallengeCursor = m_Cursor.Cursor();
+    session.m_nChallengeTop = m_Cursor.Top();
 }
 
 void cChallengeScene::ListStep() {
-    cRuntime& rt = Runtime();
-    cPlayData& play = *rt.pPlayData;
-    const cPlayerInput& in = Player1Input();
+    cPlayData& play = m_Runtime.Play();
+    const cPlayerInput& in = m_Runtime.Input().Player1();
     uint16_t dir = in.m_wDir;
     if (m_Cursor.Move(m_nRows, dir & DIR_UP, dir & DIR_DOWN, dir & DIR_LEFT, dir & DIR_RIGHT)) ShowRanking();
-    PlayCursorSound(in, 3, 0);
+    PlayCursorSound(m_Runtime, in, 3, 0);
 
     if ((in.m_wButton & kDecide) && m_nRows > 0) {
-        if (StartChallengeStage(m_Cursor.Cursor())) {
+        if (StartChallengeStage(m_Runtime, m_Cursor.Cursor())) {
             Remember();
             RequestScene(SCENE_STAGE);
         }
     } else if (in.m_wButton & kCancel) {
-        RequestSound(2);
+        RequestSound(m_Runtime, 2);
         Remember();
         RequestScene(SCENE_TITLE);
     } else if ((in.m_wButton & kButton3) && RankingsOn()) {
-        RequestSound(6);
+        RequestSound(m_Runtime, 6);
         play.m_bRankOverlay = !play.m_bRankOverlay;
-    } else if ((in.m_wButton & kButton4) && RankingsOn() && ShownGenreCount(kModeKind) >= 2) {
-        RequestSound(6);
+    } else if ((in.m_wButton & kButton4) && RankingsOn() && ShownGenreCount(m_Runtime.System(), kModeKind) >= 2) {
+        RequestSound(m_Runtime, 6);
         m_Overlay.NextGenre();
     }
     Draw();
@@ -106,10 +106,9 @@ void cChallengeScene::ListStep() {
 void cChallengeScene::Draw() {
     DDSURFACEDATA* bb = DDBackBuffer();
     if (!bb) return;
-    CycleMenuColours();
-    cRuntime& rt = Runtime();
-    const cSystemData& sys = *rt.pSystemData;
-    const cPlayData& play = *rt.pPlayData;
+    const cSystemData& sys = m_Runtime.System();
+    const cPlayData& play = m_Runtime.Play();
+    CycleMenuColours(sys);
     DrawMenuBackground(bb);
     DrawCentredText(bb, 2, kTitleY, MenuEntryText(sys.m_TitleMenu, TITLE_CHALLENGE));
     char text[256];
@@ -128,9 +127,9 @@ void cChallengeScene::Draw() {
             std::snprintf(text, sizeof text, "%s%d", world.c_str(), row + 1);
             f->DrawText(bb, kRowX, y, text);
         }
-        if (IsChallengeCleared(row)) DrawClearMark(bb, (n + 4) * 32, y);
+        if (IsChallengeCleared(m_Runtime, row)) DrawClearMark(bb, (n + 4) * 32, y);
         if (f && sys.m_bChallengeShowBest) {
-            std::snprintf(text, sizeof text, "%d", ChallengeBestScore(row));
+            std::snprintf(text, sizeof text, "%d", ChallengeBestScore(m_Runtime, row));
             f->DrawText(bb, n * 32 + 192, y, text);
         }
     }

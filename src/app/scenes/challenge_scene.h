@@ -9,7 +9,7 @@
 
 class cChallengeScene : public cScene {
 public:
-    cChallengeScene();
+    explicit cChallengeScene(cRuntime& runtime);
     ~cChallengeScene() override;
 
     void Init() override;

@@ -9,7 +9,7 @@
 
 class cOptionScene : public cScene {
 public:
-    cOptionScene();
+    explicit cOptionScene(cRuntime& runtime);
 
     void Init() override;
     void FadeIn() override;

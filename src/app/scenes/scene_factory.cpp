@@ -7,14 +7,14 @@
 #include "app/scenes/worldmap_scene.h"
 #include "app/scenes/worldmenu_scene.h"
 
-std::unique_ptr<cScene> CreateScene(int sceneNumber) {
+std::unique_ptr<cScene> CreateScene(cRuntime& runtime, int sceneNumber) {
     switch (sceneNumber) {
-        case SCENE_TITLE: return std::make_unique<cTitleScene>();
-        case SCENE_WORLDMAP: return std::make_unique<cWorldMapScene>();
-        case SCENE_WORLDMENU: return std::make_unique<cWorldMenuScene>();
-        case SCENE_CHALLENGE: return std::make_unique<cChallengeScene>();
-        case SCENE_OPTION: return std::make_unique<cOptionScene>();
-        case SCENE_STAGE: return std::make_unique<cStagePendingScene>();
+        case SCENE_TITLE: return std::make_unique<cTitleScene>(runtime);
+        case SCENE_WORLDMAP: return std::make_unique<cWorldMapScene>(runtime);
+        case SCENE_WORLDMENU: return std::make_unique<cWorldMenuScene>(runtime);
+        case SCENE_CHALLENGE: return std::make_unique<cChallengeScene>(runtime);
+        case SCENE_OPTION: return std::make_unique<cOptionScene>(runtime);
+        case SCENE_STAGE: return std::make_unique<cStagePendingScene>(runtime);
         default: return nullptr;
     }
 }

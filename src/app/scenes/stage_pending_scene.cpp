@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "app/frame/game_audio.h"
+#include "app/frame/runtime.h"
 #include "app/frame/scene_manager.h"
+#include "app/play/play_session.h"
 #include "app/scenes/title_menu.h"
 #include "app/scenes/title_menu_draw.h"
-#include "audio/sound.h"
-#include "core/runtime.h"
 #include "data/stage/stage_data.h"
 #include "data/stage/stage_store.h"
 #include "data/user/play_data.h"
@@ -24,7 +25,7 @@ void DrawCentred(cFont* font, DDSURFACEDATA* bb, int y, const std::string& sjis)
 
 }  // namespace
 
-cStagePendingScene::cStagePendingScene() : cScene(SCENE_STAGE) {
+cStagePendingScene::cStagePendingScene(cRuntime& runtime) : cScene(SCENE_STAGE, runtime) {
     m_nOneShotMask = 3;
     SetSteps({[this] { Wait(); }});
 }
@@ -45,26 +46,26 @@ void cStagePendingScene::FadeIn() {
 void cStagePendingScene::FadeOut() {
     Draw();
     cScene::FadeOut();
-    TraceSceneHandOver(SCENE_STAGE);
+    TraceSceneHandOver(m_Runtime.Scenes(), SCENE_STAGE);
 }
 
 void cStagePendingScene::Wait() {
     Draw();
-    if ((Player1Input().m_wButton & 3) == 0) return;
-    RequestSound(2);
-    cSceneManager& sm = SceneManager();
+    if ((m_Runtime.Input().Player1().m_wButton & 3) == 0) return;
+    RequestSound(m_Runtime, 2);
+    const int playKind = m_Runtime.Session().m_nPlayKind;
     // Back on the world map the stage must not start again by itself: leave
     // it as a stage left through the continue menu's return to the map is.
-    if (sm.m_nPlayKind == 0 && g_pRuntime->pPlayData) g_pRuntime->pPlayData->m_bContinueReturn = 1;
-    RequestScene(ReturnScene(sm.m_nPlayKind));
+    if (playKind == 0 && m_Runtime.pPlayData) m_Runtime.pPlayData->m_bContinueReturn = 1;
+    RequestScene(ReturnScene(playKind));
 }
 
 void cStagePendingScene::Draw() {
     DDSURFACEDATA* bb = DDBackBuffer();
     if (!bb) return;
-    CycleMenuColours();
+    CycleMenuColours(m_Runtime.System());
     DrawMenuBackground(bb);
-    const cStageData& stage = WorkingStage();
+    const cStageData& stage = m_Runtime.Stages().working;
     DrawCentred(AppFont(2), bb, 160, stage.m_strName);
     // Converted once: the scene draws them every frame.
     static const std::string loaded = Utf8ToSjis("ステージの読み込みは完了しました。");

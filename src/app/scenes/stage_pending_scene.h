@@ -7,7 +7,7 @@
 
 class cStagePendingScene : public cScene {
 public:
-    cStagePendingScene();
+    explicit cStagePendingScene(cRuntime& runtime);
 
     void FadeIn() override;
     void FadeOut() override;

@@ -49,7 +49,6 @@ cTitleMenuLayout TitleMenuLayout(const std::vector<cMenuItemData>& items, const 
     return l;
 }
 
-void TraceSceneHandOver(int from) {
-    const cSceneManager& sm = SceneManager();
-    if (sm.m_nScene != from) TraceLog("Scene %d -> %d", from, sm.m_nScene);
+void TraceSceneHandOver(const cSceneManager& scenes, int from) {
+    if (scenes.m_nScene != from) TraceLog("Scene %d -> %d", from, scenes.m_nScene);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class cMenuItemData;
+class cSceneManager;
 
 // Title entries by index (their meaning is fixed; the texts are the project's).
 enum eTitleEntry {
@@ -51,4 +52,4 @@ cTitleMenuLayout TitleMenuLayout(const std::vector<cMenuItemData>& items, const 
 
 // The debug trace's line for a scene that has handed over ("Scene 0 -> 5"),
 // written once the fade-out of scene `from` has finished.
-void TraceSceneHandOver(int from);
+void TraceSceneHandOver(const cSceneManager& scenes, int from);

@@ -1,6 +1,5 @@
 #include "app/scenes/title_menu_draw.h"
 
-#include "core/runtime.h"
 #include "data/system_data.h"
 #include "gfx/colour_cycle.h"
 #include "gfx/dd.h"
@@ -43,7 +42,6 @@ void DrawClearMark(DDSURFACEDATA* dst, int x, int y) {
         DDBlt(dst, x, y, 32, 32, sheet, kClearMarkX, kClearMarkY, 1);
 }
 
-void CycleMenuColours() {
-    const cSystemData* sys = g_pRuntime ? g_pRuntime->pSystemData.get() : nullptr;
-    CycleColours(sys ? sys->m_nColourCycleSpeed : 0, sys ? sys->m_bColourCycle != 0 : false);
+void CycleMenuColours(const cSystemData& sys) {
+    CycleColours(sys.m_nColourCycleSpeed, sys.m_bColourCycle != 0);
 }

@@ -6,6 +6,7 @@
 
 struct DDSURFACEDATA;
 class cFont;
+class cSystemData;
 
 // The whole screen as one window of the game's window picture.
 void DrawMenuBackground(DDSURFACEDATA* dst);
@@ -18,4 +19,4 @@ void DrawPopupCursor(DDSURFACEDATA* dst, int x, int y);
 // The 32 x 32 clear mark of the cursor sheet at (x, y).
 void DrawClearMark(DDSURFACEDATA* dst, int x, int y);
 // The colour cycle's step of this frame, with the project's settings.
-void CycleMenuColours();
+void CycleMenuColours(const cSystemData& sys);

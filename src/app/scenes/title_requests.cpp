@@ -1,14 +1,15 @@
 #include "app/scenes/title_requests.h"
 
+#include "app/frame/runtime.h"
 #include "app/frame/scene.h"
 #include "app/frame/scene_manager.h"
+#include "app/play/play_session.h"
 #include "app/play/play_start.h"
 #include "core/checked_index.h"
 #include "core/close_request.h"
 #include "core/error_box.h"
 #include "core/log.h"
 #include "core/requests.h"
-#include "core/runtime.h"
 #include "data/data_version.h"
 #include "data/stage/stage_data.h"
 #include "data/stage/stage_store.h"
@@ -25,19 +26,19 @@ constexpr int kFreePlayKind = 2, kReplayPlayKind = 3;
 
 // The stage of a file named on the command line: the file itself when it
 // exists, else its newest revision.
-bool StartNamedFreePlay(const std::string& path) {
+bool StartNamedFreePlay(cRuntime& rt, const std::string& path) {
     bool exact = GamePathExists(path, ePathTrust::Player);
-    return StartFreePlay(path, !exact, ePathTrust::Player);
+    return StartFreePlay(rt, path, !exact, ePathTrust::Player);
 }
 
 }  // namespace
 
-void SetTitleGameMode(int gameMode, int playKind) {
-    cSceneManager& sm = SceneManager();
-    sm.m_nGameMode = gameMode;
-    sm.m_nPlayKind = playKind;
-    sm.m_bRankingOn = At(Runtime().pSystemData->m_PlayModes, playKind).m_bRanking != 0;
-    sm.m_bDirectStart = 0;
+void SetTitleGameMode(cRuntime& rt, int gameMode, int playKind) {
+    cPlaySession& session = rt.Session();
+    session.m_nGameMode = gameMode;
+    session.m_nPlayKind = playKind;
+    session.m_bRankingOn = At(rt.System().m_PlayModes, playKind).m_bRanking != 0;
+    session.m_bDirectStart = 0;
 }
 
 cFileDialogSetup StageFileDialogSetup() {
@@ -60,57 +61,56 @@ cFileDialogSetup ReplayFileDialogSetup() {
     return s;
 }
 
-bool LoadReplayForPlay(const std::string& path, ePathTrust trust) {
-    cRuntime& rt = Runtime();
+bool LoadReplayForPlay(cRuntime& rt, const std::string& path, ePathTrust trust) {
     // Everything is read into copies first, so that a file that fails
     // halfway leaves the game as it was. A replay older than version 173
     // carries no play record: the current one stays.
     auto stage = std::make_shared<cStageData>();
     cReplayData recording;
-    cPlayData progress = *rt.pPlayData;
-    eUserFileLoad result = LoadReplayFile(path, *stage, recording, progress, trust);
+    cPlayData progress = rt.Play();
+    eUserFileLoad result = LoadReplayFile(path, *stage, recording, progress, trust, rt.PlayLoadContext());
     if (result != eUserFileLoad::Loaded) {
         ReportError("リプレイファイル %s が読み込めません！", ToUtf8Lenient(path).c_str());
         return false;
     }
     if (!CheckHeroStart(*stage)) return false;
-    PristineStage() = *stage;
-    RestoreWorkingStage();
+    rt.Stages().pristine = *stage;
+    rt.Stages().RestoreWorking();
     if (!rt.pReplay[0]) rt.pReplay[0] = std::make_shared<cReplayData>();
     *rt.pReplay[0] = std::move(recording);
-    *rt.pPlayData = std::move(progress);
+    rt.Play() = std::move(progress);
     // Where the replay came from, as a free play remembers its file.
-    cPlaySession& session = PlaySession();
+    cPlaySession& session = rt.Session();
     session.m_strFilePath = path;
     session.m_bVersioned = false;
     session.m_Trust = ePathTrust::Player;
     return true;
 }
 
-void InstallTitleFileRequests() {
-    SetRequestHandler(UM_OPENSTAGE, [](long, long) {
+void InstallTitleFileRequests(cRuntime& rt) {
+    SetRequestHandler(UM_OPENSTAGE, [&rt](long, long) {
         std::string path = RunFileDialog(StageFileDialogSetup());
         if (path.empty()) return 0;
-        return StartFreePlay(path, false, ePathTrust::GameData) ? 1 : 0;
+        return StartFreePlay(rt, path, false, ePathTrust::GameData) ? 1 : 0;
     });
-    SetRequestHandler(UM_OPENREPLAY, [](long, long) {
+    SetRequestHandler(UM_OPENREPLAY, [&rt](long, long) {
         std::string path = RunFileDialog(ReplayFileDialogSetup());
         if (path.empty()) return 0;
-        return LoadReplayForPlay(path, ePathTrust::GameData) ? 1 : 0;
+        return LoadReplayForPlay(rt, path, ePathTrust::GameData) ? 1 : 0;
     });
 }
 
-bool StartFromCommandLine(const std::string& freeStage, const std::string& replay) {
-    cSceneManager& sm = SceneManager();
-    if (sm.m_nScene == SCENE_STAGE) return true;  // the original's stage argument came first
+bool StartFromCommandLine(cRuntime& rt, const std::string& freeStage, const std::string& replay) {
+    cSceneManager& sm = rt.Scenes();
+    if (sm.m_nScene == SCENE_STAGE) return true;  // a stage file named alone came first
     bool started = false;
     int closeRequests = CloseRequestCount();
     if (!replay.empty()) {
-        SetTitleGameMode(kReplayGameMode, kReplayPlayKind);
-        started = LoadReplayForPlay(replay, ePathTrust::Player);
+        SetTitleGameMode(rt, kReplayGameMode, kReplayPlayKind);
+        started = LoadReplayForPlay(rt, replay, ePathTrust::Player);
     } else if (!freeStage.empty()) {
-        SetTitleGameMode(kFreeGameMode, kFreePlayKind);
-        started = StartNamedFreePlay(freeStage);
+        SetTitleGameMode(rt, kFreeGameMode, kFreePlayKind);
+        started = StartNamedFreePlay(rt, freeStage);
     } else {
         return true;
     }
@@ -122,7 +122,7 @@ bool StartFromCommandLine(const std::string& freeStage, const std::string& repla
     }
     // A damaged stage or one without a hero closes the program, as at the
     // title; any other failure was told and the title follows.
-    sm.m_nGameMode = 0;
-    sm.m_nPlayKind = 0;
+    rt.Session().m_nGameMode = 0;
+    rt.Session().m_nPlayKind = 0;
     return CloseRequestCount() == closeRequests;
 }

@@ -9,10 +9,12 @@
 #include "app/dialog/file_dialog.h"
 #include "data/game_path.h"
 
-// A game mode chosen on the title: the scene manager's game mode, play kind
-// and ranking flag (the system data's setting for that play kind). A game
-// begun from the title is no test play of a stage named at start-up.
-void SetTitleGameMode(int gameMode, int playKind);
+struct cRuntime;
+
+// A game mode chosen on the title: the session's game mode, play kind and
+// ranking flag (the system data's setting for that play kind). A game begun
+// from the title is no test play of a stage named at start-up.
+void SetTitleGameMode(cRuntime& rt, int gameMode, int playKind);
 
 // What the two dialogs show and offer. The stage dialog lists stage files
 // only, by name; the replay dialog lists replays, newest first.
@@ -24,16 +26,16 @@ cFileDialogSetup ReplayFileDialogSetup();
 // the play record. Nothing changes when it cannot be read: the player is told
 // "リプレイファイル %s が読み込めません！" and false comes back. A stage
 // without a hero start is refused as a stage load refuses it (and closes).
-bool LoadReplayForPlay(const std::string& path, ePathTrust trust);
+bool LoadReplayForPlay(cRuntime& rt, const std::string& path, ePathTrust trust);
 
 // Installs the UM_OPENSTAGE and UM_OPENREPLAY handlers. Each answers 1 when
 // the stage scene can follow, 0 when the player cancelled or the file did
 // not load (the title stays).
-void InstallTitleFileRequests();
+void InstallTitleFileRequests(cRuntime& rt);
 
-// Start-up with --free or --replay (after the original's stage argument,
-// which wins): the game starts as the title's free-play or replay entry with
+// Start-up with --free or --replay (after a stage file named alone on the
+// command line, which wins): the game starts as the title's free-play or replay entry with
 // that file would start it, straight into the stage scene. A file that does
 // not load is reported and the title follows. False only when the program
 // is to close.
-bool StartFromCommandLine(const std::string& freeStage, const std::string& replay);
+bool StartFromCommandLine(cRuntime& rt, const std::string& freeStage, const std::string& replay);

@@ -1,16 +1,17 @@
 #include "app/scenes/title_scene.h"
 
+#include "app/frame/game_audio.h"
+#include "app/frame/runtime.h"
 #include "app/frame/scene_manager.h"
+#include "app/play/play_session.h"
 #include "app/play/play_start.h"
 #include "app/play/progress.h"
 #include "app/scenes/title_menu_draw.h"
 #include "app/scenes/title_requests.h"
-#include "audio/sound.h"
 #include "core/checked_index.h"
 #include "core/close_request.h"
 #include "core/log.h"
 #include "core/requests.h"
-#include "core/runtime.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "gfx/dd.h"
@@ -27,7 +28,7 @@ constexpr int kSaveListY = 240;
 constexpr int kWindowFrameColour = 240;
 }  // namespace
 
-cTitleScene::cTitleScene() : cScene(SCENE_TITLE) {
+cTitleScene::cTitleScene(cRuntime& runtime) : cScene(SCENE_TITLE, runtime) {
     m_nOneShotMask = 3;
     SetSteps({[this] { MenuStep(); }, [this] { SaveListStep(); }});
 }
@@ -35,16 +36,16 @@ cTitleScene::cTitleScene() : cScene(SCENE_TITLE) {
 cTitleScene::~cTitleScene() { DDReleaseSurface(&m_Menu); }
 
 void cTitleScene::Init() {
-    RequestMusic(0, 0);
+    RequestMusic(m_Runtime, 0, 0);
     if (!LoadSystemSurfaces(kTitleSurfaces)) PostCloseRequest();
-    const cSystemData& sys = *Runtime().pSystemData;
+    const cSystemData& sys = m_Runtime.System();
     m_aEntries = EnabledMenuEntries(sys.m_TitleMenu);
-    m_nCursor = MenuRowOf(m_aEntries, SceneManager().m_nGameMode);
+    m_nCursor = MenuRowOf(m_aEntries, m_Runtime.Session().m_nGameMode);
     if (!BuildMenuSurface()) PostCloseRequest();
 }
 
 bool cTitleScene::BuildMenuSurface() {
-    const cSystemData& sys = *Runtime().pSystemData;
+    const cSystemData& sys = m_Runtime.System();
     DDSURFACEDATA* picture = SystemSurface(SS_GAME_MODE);
     bool pictureMode = sys.m_bTitleMenuPicture != 0;
     if (pictureMode && (!picture || picture->IsEmpty())) {
@@ -75,13 +76,13 @@ void cTitleScene::FadeIn() {
 void cTitleScene::FadeOut() {
     Draw();
     cScene::FadeOut();
-    TraceSceneHandOver(SCENE_TITLE);
+    TraceSceneHandOver(m_Runtime.Scenes(), SCENE_TITLE);
 }
 
 void cTitleScene::Draw() {
     DDSURFACEDATA* bb = DDBackBuffer();
     if (!bb) return;
-    CycleMenuColours();
+    CycleMenuColours(m_Runtime.System());
     DDFill(bb, 16);
     if (DDSURFACEDATA* title = SystemSurface(SS_TITLE)) DDBlt(bb, 0, 0, kScreenW, kScreenH, title, 0, 0, 0);
     if (m_nState == 2) {
@@ -95,28 +96,28 @@ void cTitleScene::Draw() {
 void cTitleScene::Choose(int entry) {
     switch (entry) {
         case TITLE_NEW_STORY:
-            SetTitleGameMode(0, 0);
-            StartStoryFromBeginning();
+            SetTitleGameMode(m_Runtime, 0, 0);
+            StartStoryFromBeginning(m_Runtime);
             RequestScene(SCENE_WORLDMAP);
             break;
         case TITLE_CONTINUE: {
             m_SaveList.Refresh();
-            int slot = Runtime().pPlayData->m_nSaveSlot;
+            int slot = m_Runtime.Play().m_nSaveSlot;
             m_SaveList.SetCursor(slot >= 0 ? slot : 0);
             GoToState(2);
             break;
         }
         case TITLE_CHALLENGE:
-            SetTitleGameMode(2, 1);
-            LoadChallengeProgress();
+            SetTitleGameMode(m_Runtime, 2, 1);
+            LoadChallengeProgress(m_Runtime);
             RequestScene(SCENE_CHALLENGE);
             break;
         case TITLE_FREE:
-            SetTitleGameMode(3, 2);
+            SetTitleGameMode(m_Runtime, 3, 2);
             if (SendRequest(UM_OPENSTAGE)) RequestScene(SCENE_STAGE);
             break;
         case TITLE_REPLAY:
-            SetTitleGameMode(4, 3);
+            SetTitleGameMode(m_Runtime, 4, 3);
             if (SendRequest(UM_OPENREPLAY)) RequestScene(SCENE_STAGE);
             break;
         case TITLE_OPTIONS: RequestScene(SCENE_OPTION); break;
@@ -126,33 +127,33 @@ void cTitleScene::Choose(int entry) {
 }
 
 void cTitleScene::MenuStep() {
-    const cPlayerInput& in = Player1Input();
+    const cPlayerInput& in = m_Runtime.Input().Player1();
     m_nCursor = WrapMenuCursor(m_nCursor, static_cast<int>(m_aEntries.size()), (in.m_wDir & DIR_UP) != 0,
                                (in.m_wDir & DIR_DOWN) != 0);
-    PlayCursorSound(in, 2, 0);
+    PlayCursorSound(m_Runtime, in, 2, 0);
     // The frame is drawn before a choice: a file dialog opens over it.
     Draw();
     if (in.m_wButton & kDecide) {
-        RequestSound(1);
+        RequestSound(m_Runtime, 1);
         Choose(At(m_aEntries, m_nCursor));
     }
 }
 
 void cTitleScene::SaveListStep() {
-    const cPlayerInput& in = Player1Input();
-    cSaveList::eAction action = m_SaveList.Step(in);
+    const cPlayerInput& in = m_Runtime.Input().Player1();
+    cSaveList::eAction action = m_SaveList.Step(m_Runtime, in);
     Draw();
     if (action == cSaveList::kDecide) {
         int slot = m_SaveList.Cursor();
-        if (m_SaveList.IsUsed(slot) && LoadStory(slot) == eUserFileLoad::Loaded) {
-            RequestSound(1);
-            SetTitleGameMode(1, 0);
+        if (m_SaveList.IsUsed(slot) && LoadStory(m_Runtime, slot) == eUserFileLoad::Loaded) {
+            RequestSound(m_Runtime, 1);
+            SetTitleGameMode(m_Runtime, 1, 0);
             RequestScene(SCENE_WORLDMAP);
         } else {
-            RequestSound(3);
+            RequestSound(m_Runtime, 3);
         }
     } else if (action == cSaveList::kCancel) {
-        RequestSound(2);
+        RequestSound(m_Runtime, 2);
         GoToState(1);
     }
 }

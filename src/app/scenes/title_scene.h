@@ -12,7 +12,7 @@
 
 class cTitleScene : public cScene {
 public:
-    cTitleScene();
+    explicit cTitleScene(cRuntime& runtime);
     ~cTitleScene() override;
 
     void Init() override;

@@ -19,7 +19,7 @@ public:
     // State indices of the step table.
     enum : int { STATE_FADEIN = 0, STATE_MAP = 1, STATE_CONFIRM = 2, STATE_FADEOUT = 3 };
 
-    cWorldMapScene();
+    explicit cWorldMapScene(cRuntime& runtime);
     ~cWorldMapScene() override;
 
     void Init() override;

@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "app/frame/frame_services.h"
+#include "app/frame/game_audio.h"
+#include "app/frame/runtime.h"
 #include "app/frame/scene_manager.h"
 #include "app/play/play_services.h"
 #include "app/scenes/title_menu.h"
 #include "app/scenes/title_menu_draw.h"
-#include "audio/sound.h"
 #include "core/checked_index.h"
-#include "core/runtime.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "data/world_map.h"
@@ -41,25 +41,23 @@ constexpr int kListY = 112;
 constexpr int kPopupCentreX = 320;
 constexpr int kScoreY = 424;
 
-cPlayData& Play() { return *Runtime().pPlayData; }
-const cSystemData& Sys() { return *Runtime().pSystemData; }
-
 int PopupTop(int lines) { return 240 - 8 * lines; }
 
 }  // namespace
 
-cWorldMenuScene::cWorldMenuScene() : cScene(SCENE_WORLDMENU) {
+cWorldMenuScene::cWorldMenuScene(cRuntime& runtime) : cScene(SCENE_WORLDMENU, runtime) {
     m_nOneShotMask = 3;
     SetSteps({[this] { MenuStep(); }, [this] { SaveStep(); }, [this] { AutoSaveStep(); }, [this] { BackStep(); },
               [this] { TitleStep(); }});
 }
 
 void cWorldMenuScene::Init() {
-    RequestMusic(1, 0);
-    FrameEnsureDrawingLayer();
+    const cSystemData& sys = m_Runtime.System();
+    RequestMusic(m_Runtime, 1, 0);
+    FrameEnsureDrawingLayer(m_Runtime);
     LoadSystemSurfaces(kWorldMenuSurfaces);
     // Entries past the four this scene knows are not offered.
-    m_Entries = EnabledMenuEntries(Sys().m_MapMenu);
+    m_Entries = EnabledMenuEntries(sys.m_MapMenu);
     std::erase_if(m_Entries, [](int entry) { return entry >= cSystemData::kMapMenu; });
     if (m_Entries.empty()) m_Entries.push_back(ENTRY_SAVE);
     // The menu's text, one row per entry after the cursor column.
@@ -67,7 +65,7 @@ void cWorldMenuScene::Init() {
     for (size_t i = 0; i < m_Entries.size(); ++i) {
         if (i > 0) m_strMenuText += '\n';
         m_strMenuText += ' ';
-        m_strMenuText += MenuEntryText(Sys().m_MapMenu, m_Entries[i]);
+        m_strMenuText += MenuEntryText(sys.m_MapMenu, m_Entries[i]);
     }
     m_nCursor = 0;
     m_nSubState = 0;
@@ -79,7 +77,7 @@ void cWorldMenuScene::FadeIn() {
 }
 
 void cWorldMenuScene::OpenPopup(int firstWord, int lines, int cursor, bool cursorColumn) {
-    m_Popup = cPopupMenu::FromWords(firstWord, lines, kPopupCentreX, PopupTop(lines), cursorColumn);
+    m_Popup = cPopupMenu::FromWords(m_Runtime.System(), firstWord, lines, kPopupCentreX, PopupTop(lines), cursorColumn);
     m_Popup.SetCursor(cursor);
 }
 
@@ -95,52 +93,52 @@ bool cWorldMenuScene::PopupShown() const {
 }
 
 void cWorldMenuScene::MenuStep() {
-    cPlayerInput& in = Player1Input();
+    cPlayerInput& in = m_Runtime.Input().Player1();
     bool up = (in.m_wDir & DIR_UP) != 0, down = (in.m_wDir & DIR_DOWN) != 0;
     m_nCursor = WrapMenuCursor(m_nCursor, static_cast<int>(m_Entries.size()), up, down);
-    if (up || down) RequestSound(kSoundCursor);
+    if (up || down) RequestSound(m_Runtime, kSoundCursor);
     if (in.m_wButton & kDecide) {
-        RequestSound(kSoundDecide);
+        RequestSound(m_Runtime, kSoundDecide);
         GoToState(At(m_Entries, m_nCursor) + STATE_SAVE);
     } else if (in.m_wButton & kCancel) {
-        RequestSound(kSoundCancel);
+        RequestSound(m_Runtime, kSoundCancel);
         GoToState(STATE_BACK);
     }
     Draw();
 }
 
 void cWorldMenuScene::SaveStep() {
-    cPlayerInput& in = Player1Input();
+    cPlayerInput& in = m_Runtime.Input().Player1();
     switch (m_nSubState) {
         case 0:
             m_SaveList.Refresh();
-            m_SaveList.SetCursor(std::max(0, Play().m_nSaveSlot));
+            m_SaveList.SetCursor(std::max(0, m_Runtime.Play().m_nSaveSlot));
             m_nSubState = 1;
             break;
         case 1:
-            switch (m_SaveList.Step(in)) {
+            switch (m_SaveList.Step(m_Runtime, in)) {
                 case cSaveList::kDecide:
-                    RequestSound(kSoundDecide);
+                    RequestSound(m_Runtime, kSoundDecide);
                     OpenPopup(kWordSave, 2, 1, true);
                     m_Popup.m_nDecideSound = -1;
                     m_nSubState = 2;
                     break;
                 case cSaveList::kCancel:
-                    RequestSound(kSoundCancel);
+                    RequestSound(m_Runtime, kSoundCancel);
                     GoToState(STATE_MENU);
                     break;
                 default: break;
             }
             break;
         default:
-            switch (m_Popup.Step(in)) {
+            switch (m_Popup.Step(m_Runtime, in)) {
                 case cPopupMenu::kDecide:
                     if (m_Popup.Cursor() == 0) {
-                        RequestSound(kSoundSaved);
+                        RequestSound(m_Runtime, kSoundSaved);
                         int slot = m_SaveList.Cursor();
-                        if (SaveStory(slot)) m_SaveList.MarkSaved(slot, Play().m_SaveTime);
+                        if (SaveStory(m_Runtime, slot)) m_SaveList.MarkSaved(slot, m_Runtime.Play().m_SaveTime);
                     } else {
-                        RequestSound(kSoundDecide);
+                        RequestSound(m_Runtime, kSoundDecide);
                     }
                     m_nSubState = 1;
                     break;
@@ -155,7 +153,7 @@ void cWorldMenuScene::SaveStep() {
 }
 
 void cWorldMenuScene::AutoSaveStep() {
-    cPlayData& play = Play();
+    cPlayData& play = m_Runtime.Play();
     if (m_nSubState == 0) {
         if (play.m_nSaveSlot < 0) {
             // Autosave needs a slot: the player must save once first.
@@ -168,12 +166,12 @@ void cWorldMenuScene::AutoSaveStep() {
         Draw();
         return;
     }
-    cPopupMenu::eAction action = m_Popup.Step(Player1Input());
+    cPopupMenu::eAction action = m_Popup.Step(m_Runtime, m_Runtime.Input().Player1());
     if (action == cPopupMenu::kDecide && m_nSubState == 2) {
         if (m_Popup.Cursor() == 0) {
             // Switched on before the save, so that the slot records it too.
             play.m_bAutoSave = 1;
-            SaveStory(play.m_nSaveSlot);
+            SaveStory(m_Runtime, play.m_nSaveSlot);
         } else {
             play.m_bAutoSave = 0;
         }
@@ -196,7 +194,7 @@ void cWorldMenuScene::TitleStep() {
         Draw();
         return;
     }
-    switch (m_Popup.Step(Player1Input())) {
+    switch (m_Popup.Step(m_Runtime, m_Runtime.Input().Player1())) {
         case cPopupMenu::kDecide:
             if (m_Popup.Cursor() == 0) RequestScene(SCENE_TITLE);
             else GoToState(STATE_MENU);
@@ -212,14 +210,14 @@ void cWorldMenuScene::TitleStep() {
 void cWorldMenuScene::Draw() {
     DDSURFACEDATA* bb = DDBackBuffer();
     if (!bb) return;
-    const cSystemData& sys = Sys();
-    CycleMenuColours();
+    const cSystemData& sys = m_Runtime.System();
+    CycleMenuColours(sys);
     DDClearBackBuffer();
 
     cFont* large = AppFont(2);
     cFont* font = AppFont(1);
-    if (large && Runtime().pWorldMap) {
-        const std::string& name = Runtime().pWorldMap->m_strName;
+    if (large && m_Runtime.pWorldMap) {
+        const std::string& name = m_Runtime.pWorldMap->m_strName;
         large->DrawText(bb, 320 - large->Measure(name.c_str()).cx / 2, kNameY, name.c_str());
     }
 
@@ -230,7 +228,7 @@ void cWorldMenuScene::Draw() {
     if (sys.m_bMapMenuShowTotal && font) {
         char line[512];
         std::snprintf(line, sizeof line, "%s%d", sys.Word(kWordTotalScore).c_str(),
-                      static_cast<int>(Play().m_nBestScoreSum));
+                      static_cast<int>(m_Runtime.Play().m_nBestScoreSum));
         font->DrawTextWindow(bb, 10000, kScoreY, 0, 0, line);
     }
 

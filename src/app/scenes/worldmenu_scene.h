@@ -25,7 +25,7 @@ public:
     // The entries of the system data's list, by index.
     enum : int { ENTRY_SAVE = 0, ENTRY_AUTOSAVE = 1, ENTRY_BACK = 2, ENTRY_TITLE = 3 };
 
-    cWorldMenuScene();
+    explicit cWorldMenuScene(cRuntime& runtime);
 
     void Init() override;
     void FadeIn() override;

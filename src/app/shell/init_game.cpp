@@ -7,25 +7,26 @@
 #include "app/dialog/name_dialog.h"
 #include "app/dialog/startup_dialog.h"
 #include "app/frame/env_settings.h"
+#include "app/frame/game_audio.h"
+#include "app/frame/runtime.h"
 #include "app/frame/scene_manager.h"
+#include "app/play/play_session.h"
 #include "app/play/play_start.h"
 #include "app/play/progress.h"
 #include "app/scenes/scene_factory.h"
 #include "app/scenes/title_requests.h"
 #include "app/shell/screen_mode.h"
-#include "app/shell/shell.h"
 #include "app/shell/system_ini.h"
 #include "app/shell/system_report.h"
 #include "audio/midi/midi_music_player.h"
-#include "audio/sound_startup.h"
 #include "core/error_box.h"
 #include "core/log.h"
 #include "core/random.h"
-#include "core/runtime.h"
 #include "data/data_version.h"
 #include "data/database.h"
 #include "data/project_loader.h"
 #include "data/stage/common_palette_data.h"
+#include "data/stage/stage_store.h"
 #include "data/system_data.h"
 #include "data/user/option_data.h"
 #include "data/user/play_data.h"
@@ -37,23 +38,43 @@
 
 namespace {
 
-bool g_bAbortedByPlayer = false;
-
 const char* const kTextureFailure =
     "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
     "System.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。";
 
 // The project's font face numbers name these faces.
-const char* const kFontFaces[] = {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝"};
+constexpr const char* kFontFaces[] = {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝"};
 
 void CopyText(char* dst, size_t size, const std::string& text) {
     std::strncpy(dst, text.c_str(), size - 1);
     dst[size - 1] = '\0';
 }
 
-// Step 6: defaults, then "System.ini"; a bad file keeps every default.
+// The records every game has, before anything is read.
+void MakeGameRecords(cRuntime& rt) {
+    rt.pEnv = std::make_shared<cEnvSettings>();
+    rt.pSceneManager = std::make_shared<cSceneManager>(rt);
+    rt.pSceneManager->SetSceneFactory(CreateScene);
+    rt.pPlayData = std::make_shared<cPlayData>();
+    rt.pOptions = std::make_shared<cOptionData>();
+    rt.pPlaySession = std::make_shared<cPlaySession>();
+    rt.pStages = std::make_shared<cStageRecords>();
+}
+
+// Project folders ("data" from "default" when missing), the databases and the
+// system data.
+bool LoadProject(cRuntime& rt) {
+    if (!PrepareProjectFolders()) return false;
+    rt.pDatabase = LoadProjectDatabase();
+    if (!rt.pDatabase) return false;
+    rt.pSystemData = LoadProjectSystemData();
+    return rt.pSystemData != nullptr;
+}
+
+// The environment settings: the project's defaults, then "System.ini"; a bad
+// file keeps every default.
 void ReadEnvironment(cRuntime& rt) {
-    cEnvSettings& env = *rt.pEnv;
+    cEnvSettings& env = rt.Env();
     EnvDefaultsFromSystemData(rt.pSystemData.get(), env);
     cEnvSettings read = env;
     if (!ReadSystemIni("System.ini", read)) {
@@ -63,10 +84,10 @@ void ReadEnvironment(cRuntime& rt) {
     env = read;
 }
 
-// Step 7: the start-up choice, asked in the start-up dialog unless the
-// player chose not to be asked. False when the player aborts.
+// The drawing rules, asked in the start-up dialog unless the player chose
+// not to be asked. False when the player aborts.
 bool ChooseDrawingMode(cRuntime& rt) {
-    cEnvSettings& env = *rt.pEnv;
+    cEnvSettings& env = rt.Env();
     if (env.m_nDirect3D < 2) return true;
     cBootData boot;
     LoadBootChoice(boot);
@@ -77,16 +98,13 @@ bool ChooseDrawingMode(cRuntime& rt) {
         temporary.bBuiltInPaletteWhenMissing = true;
         bool drawn = GfxStartUp(temporary);
         int result = cStartupDialog::kStart;
-        cStartupDialog dialog(rt.pSystemData->m_strTitle, boot.m_nDrawMode, boot.m_bNoDialog);
+        cStartupDialog dialog(rt.System().m_strTitle, boot.m_nDrawMode, boot.m_bNoDialog);
         if (drawn) {
             host::Get().ShowWindow();
             result = RunInGameDialog(dialog, cStartupDialog::kAbort, cStartupDialog::kStart);
         }
         GfxShutDown(false);
-        if (result != cStartupDialog::kStart) {
-            g_bAbortedByPlayer = true;
-            return false;
-        }
+        if (result != cStartupDialog::kStart) return false;
         if (drawn) {
             boot.m_nDrawMode = dialog.DrawMode();
             boot.m_bNoDialog = dialog.NoDialog();
@@ -97,9 +115,41 @@ bool ChooseDrawingMode(cRuntime& rt) {
     return true;
 }
 
+// A stage file named alone on the command line replaces "FreeStage".
+void TakeCommandLineStage(cRuntime& rt, const std::string& stage) {
+    if (stage.empty()) return;
+    // The setting holds 259 characters; a longer name cannot name a stage.
+    if (stage.size() <= 259) rt.Env().m_szFreeStage = stage;
+    else ReportLog("「%s」の読み込みに失敗しました！", stage.c_str());
+}
+
+void StartInput(cRuntime& rt) {
+    rt.pInput = std::make_shared<cInputSystem>();
+    rt.pInput->SetRepeat(INPUT_REPEAT_DELAY, INPUT_REPEAT_INTERVAL);
+}
+
+// The screen mode from the environment, the project's colour mode and the
+// desktop; the window set to it and titled with the game. False after the
+// message of a mode that is not allowed.
+bool OpenScreen(cRuntime& rt, const cStartOptions& options, cScreenMode& mode) {
+    host::Host& h = host::Get();
+    mode = DecideScreenMode(rt.Env(), rt.System().m_bFullColour != 0, h.GetDisplayInfo().depth, kDesktopComposited);
+    if (mode.nError) {
+        ErrorBox(ScreenModeMessage(mode.nError));
+        return false;
+    }
+    if (mode.nDepth == 8) rt.Env().m_nDDVideoStretch = 0;
+    if (options.windowedOverride >= 0) mode.bWindowed = options.windowedOverride == 1;
+    h.SetFullscreen(!mode.bWindowed);
+    h.SetTitle(SjisToUtf8(rt.System().m_strTitle));
+    return true;
+}
+
+// The drawing layer, palette, transparent colour, system pictures, fonts and
+// the options' colour set.
 bool StartDrawing(cRuntime& rt, const cScreenMode& mode) {
-    const cEnvSettings& env = *rt.pEnv;
-    const cSystemData& sys = *rt.pSystemData;
+    const cEnvSettings& env = rt.Env();
+    const cSystemData& sys = rt.System();
     GFXSTARTUP p;
     p.init.bDirect3D = env.m_nDirect3D != 0;
     p.init.nBpp = mode.nDepth;
@@ -117,7 +167,7 @@ bool StartDrawing(cRuntime& rt, const cScreenMode& mode) {
     p.bTrRed = sys.m_bTransRed;
     p.bTrGreen = sys.m_bTransGreen;
     p.bTrBlue = sys.m_bTransBlue;
-    p.nColourSet = rt.pOptions->m_nColorSet;
+    p.nColourSet = rt.Options().m_nColorSet;
     p.szTextureFailure = kTextureFailure;
     if (!GfxStartUp(p)) return false;
     host::Get().SetVSync(mode.nVSync != 0);
@@ -125,122 +175,91 @@ bool StartDrawing(cRuntime& rt, const cScreenMode& mode) {
     return true;
 }
 
+// Music (the title music first: it may open the audio device), then the
+// sound-effect table.
 bool StartAudio(cRuntime& rt, const cStartOptions& options) {
+    const cSystemData& sys = rt.System();
     cMusicCatalog catalog;
     for (const auto& bgm : rt.pDatabase->m_Bgm) catalog.BgmFiles.push_back(bgm.m_strFile);
-    for (int32_t n : rt.pSystemData->m_SceneMusic) catalog.MenuMusic.push_back(n);
-    for (uint8_t loop : rt.pSystemData->m_SceneMusicLoop) catalog.MenuLoop.push_back(loop);
-    catalog.IsMapMenuMove = [] {
-        const cSceneManager& sm = SceneManager();
-        return (sm.m_nScene == SCENE_WORLDMENU && sm.m_nPrevScene == SCENE_WORLDMAP) ||
-               (sm.m_nScene == SCENE_WORLDMAP && sm.m_nPrevScene == SCENE_WORLDMENU);
+    for (int32_t n : sys.m_SceneMusic) catalog.MenuMusic.push_back(n);
+    for (uint8_t loop : sys.m_SceneMusicLoop) catalog.MenuLoop.push_back(loop);
+    const cSceneManager* scenes = rt.pSceneManager.get();
+    catalog.IsMapMenuMove = [scenes] {
+        return (scenes->m_nScene == SCENE_WORLDMENU && scenes->m_nPrevScene == SCENE_WORLDMAP) ||
+               (scenes->m_nScene == SCENE_WORLDMAP && scenes->m_nPrevScene == SCENE_WORLDMENU);
     };
     CreateAudio(rt, std::move(catalog), MakeMidiMusicFactory(options.soundfont));
-    CloseHooks().stopOgg = [] {
-        if (g_pRuntime && g_pRuntime->pBgm) g_pRuntime->pBgm->StopOgg();
+    rt.closeHooks.stopOgg = [&rt] {
+        if (rt.pBgm) rt.pBgm->StopOgg();
     };
-    // Step 21: the title music.
-    StartTitleMusic(rt, rt.pOptions->m_bMusic != 0);
-    // Step 22: the sound-effect table.
+    StartTitleMusic(rt, rt.Options().m_bMusic != 0);
     std::vector<std::string> databaseSounds;
     for (const auto& s : rt.pDatabase->m_Sound) databaseSounds.push_back(s.m_strFile);
-    if (!StartSoundEffects(rt, rt.pSystemData->m_SoundFiles, databaseSounds, rt.pOptions->m_nSeVolume)) {
+    if (!StartSoundEffects(rt, sys.m_SoundFiles, databaseSounds, rt.Options().m_nSeVolume)) {
         TraceLog("DS_Init失敗！");
         return false;
     }
     return true;
 }
 
-}  // namespace
-
-bool InitGameAbortedByPlayer() { return g_bAbortedByPlayer; }
-
-bool InitGame(const cStartOptions& options) {
-    g_bAbortedByPlayer = false;
-    cRuntime& rt = Runtime();
-    host::Host& h = host::Get();
-
-    // 1
-    GameSeed(h.NowMs());
-    g_nSaveVersion = DATA_VERSION;
-    g_bRemoveCR = true;
-
-    rt.pEnv = std::make_shared<cEnvSettings>();
-    rt.pSceneManager = std::make_shared<cSceneManager>();
-    rt.pSceneManager->SetSceneFactory(CreateScene);
-    rt.pPlayData = std::make_shared<cPlayData>();
-    rt.pOptions = std::make_shared<cOptionData>();
-
-    // 2-5: folders, databases, system data.
-    if (!PrepareProjectFolders()) return false;
-    if (!LoadProjectDatabase()) return false;
-    if (!LoadProjectSystemData()) return false;
-
-    // 6-8: environment settings, the start-up choice, the command line.
-    ReadEnvironment(rt);
-    if (!ChooseDrawingMode(rt)) return false;
-    if (!options.commandLineStage.empty()) {
-        // The setting holds 259 characters; a longer name cannot name a stage.
-        if (options.commandLineStage.size() <= 259) rt.pEnv->m_szFreeStage = options.commandLineStage;
-        else ReportLog("「%s」の読み込みに失敗しました！", options.commandLineStage.c_str());
-    }
-
-    // 9
-    rt.pSceneManager->m_nFrameRate = 60;
-    rt.pSceneManager->m_nFadeSpeed = 10;
-    rt.pInput = std::make_shared<cInputSystem>();
-    rt.pInput->SetRepeat(INPUT_REPEAT_DELAY, INPUT_REPEAT_INTERVAL);
-
-    // 10-12: the screen mode.
-    cScreenMode mode = DecideScreenMode(*rt.pEnv, rt.pSystemData->m_bFullColour != 0, h.GetDisplayInfo().depth,
-                                        kDesktopComposited);
-    if (mode.nError) {
-        ErrorBox(ScreenModeMessage(mode.nError));
-        return false;
-    }
-    if (mode.nDepth == 8) rt.pEnv->m_nDDVideoStretch = 0;
-
-    // 13: the window, titled with the game.
-    if (options.windowedOverride >= 0) mode.bWindowed = options.windowedOverride == 1;
-    h.SetFullscreen(!mode.bWindowed);
-    h.SetTitle(SjisToUtf8(rt.pSystemData->m_strTitle));
-
-    // 19 comes before the drawing layer here: the colour set of the options
-    // is part of bringing the display up.
-    LoadOptions(*rt.pOptions);
-
-    // 14-17, 20: drawing layer, palette, transparent colour, system surfaces, fonts, colour set.
-    if (!StartDrawing(rt, mode)) return false;
-    TraceLog("2");
-    TraceLog("3");
-
-    // 18: key configuration.
-    rt.pInput->InitButtonMaps();
-    rt.pInput->LoadKeyConfig();
-
-    // 21-22: music and sound effects.
-    if (!StartAudio(rt, options)) return false;
-
-    // 23: world map and common palette.
-    if (!LoadProjectWorldMap()) return false;
-    if (!LoadProjectCommonPalette()) return false;
-    // From here every load and save of the play record keeps its cursor on
-    // this map and its challenge list at the project's length.
-    SetPlayDataLimits();
-    InstallRankNameHandler();
-    TraceLog("4");
-
-    // 24: a stage to play at once.
-    if (!rt.pEnv->m_szFreeStage.empty() && !StartDirectFreePlay(rt.pEnv->m_szFreeStage)) return false;
-    // The title's file choices, and the same choices made on the command line.
-    InstallTitleFileRequests();
-    if (!StartFromCommandLine(options.freeStage, options.replay)) return false;
+// The world map and the common palette. From here every load and save of the
+// play record keeps its cursor on this map and its challenge list at the
+// project's length.
+bool LoadWorld(cRuntime& rt) {
+    rt.pWorldMap = LoadProjectWorldMap();
+    if (!rt.pWorldMap) return false;
+    rt.pCommonPalette = LoadProjectCommonPalette(rt.PlayLoadContext());
+    if (!rt.pCommonPalette) return false;
+    SetPlayDataLimits(rt);
     return true;
 }
 
-void UnInitGame() {
-    if (!g_pRuntime) return;
-    cRuntime& rt = *g_pRuntime;
+// A stage named by "FreeStage" or the command line is played at once; then
+// the title's file choices, and the same choices made on the command line.
+bool StartFirstScene(cRuntime& rt, const cStartOptions& options) {
+    if (!rt.Env().m_szFreeStage.empty() && !StartDirectFreePlay(rt, rt.Env().m_szFreeStage)) return false;
+    InstallTitleFileRequests(rt);
+    return StartFromCommandLine(rt, options.freeStage, options.replay);
+}
+
+}  // namespace
+
+eStartUp InitGame(cRuntime& rt, const cStartOptions& options) {
+    host::Host& h = host::Get();
+    GameSeed(h.NowMs());
+    g_nSaveVersion = DATA_VERSION;
+    MakeGameRecords(rt);
+    if (!LoadProject(rt)) return eStartUp::Failed;
+
+    ReadEnvironment(rt);
+    if (!ChooseDrawingMode(rt)) return eStartUp::AbortedByPlayer;
+    TakeCommandLineStage(rt, options.commandLineStage);
+
+    rt.Scenes().m_nFrameRate = 60;
+    rt.Scenes().m_nFadeSpeed = 10;
+    StartInput(rt);
+
+    cScreenMode mode;
+    if (!OpenScreen(rt, options, mode)) return eStartUp::Failed;
+    // The options come before the drawing layer: their colour set is part of
+    // bringing the display up.
+    LoadOptions(rt.Options());
+    if (!StartDrawing(rt, mode)) return eStartUp::Failed;
+    TraceLog("2");
+    TraceLog("3");
+
+    rt.pInput->InitButtonMaps();
+    rt.pInput->LoadKeyConfig();
+
+    if (!StartAudio(rt, options)) return eStartUp::Failed;
+    if (!LoadWorld(rt)) return eStartUp::Failed;
+    InstallRankNameHandler(rt);
+    TraceLog("4");
+
+    return StartFirstScene(rt, options) ? eStartUp::Started : eStartUp::Failed;
+}
+
+void UnInitGame(cRuntime& rt) {
     if (GfxReady()) ReportFontCounters();
     ReleaseAudio(rt);
     if (rt.pSceneManager) rt.pSceneManager->DestroyAll();

@@ -3,15 +3,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "app/frame/runtime.h"
 #include "app/frame/scene_manager.h"
 #include "app/frame/window_state.h"
+#include "app/shell/command_line.h"
 #include "app/shell/init_game.h"
 #include "app/shell/instance_lock.h"
 #include "app/shell/port_settings.h"
@@ -23,25 +25,23 @@
 #include "core/log.h"
 #include "core/paths.h"
 #include "core/requests.h"
-#include "core/runtime.h"
 #include "core/thread.h"
 #include "data/data_version.h"
-#include "gfx/dd.h"
+#include "gfx/graphics.h"
 #include "host/host.h"
 #include "host/vk_codes.h"
 
-std::atomic<bool> g_bRunning{false};
-std::atomic<bool> g_bClosing{false};
-
 namespace {
 
-std::atomic<bool> g_bCloseRequested{false};
-std::atomic<bool> g_bFrameLimitClosePosted{false};
-
-void OnCloseRequest() {
-    g_bCloseRequested.store(true);
-    if (host::Host* h = host::TryGet()) h->WakeMainThread();
-}
+// What the main thread and the game thread of one run share besides the
+// runtime: the close requests that reach the main loop, and whether the end
+// of a headless run has asked to close yet.
+struct cRunState {
+    explicit cRunState(cRuntime& rt) : runtime(rt) {}
+    cRuntime& runtime;
+    std::atomic<bool> closeRequested{false};
+    std::atomic<bool> frameLimitClosePosted{false};
+};
 
 // Message boxes are shown by the main thread; other threads ask it to.
 bool MessageBoxOnMainThread(const std::string& text, const std::string& caption, eBoxKind kind) {
@@ -63,60 +63,20 @@ void ServeWhileWaiting() {
     if (host::Host* h = host::TryGet()) h->ShowPendingFrame();
 }
 
-void DispatchEvent(const host::Event& e, bool& quit) {
-    switch (e.kind) {
-        case host::EventKind::CloseRequested: quit = HandleCloseRequest(); break;
-        case host::EventKind::KeyDown:
-            if (e.vk == host::vk::Escape && !e.repeat) quit = HandleCloseRequest();
-            break;
-        default: HandleWindowStateEvent(e); break;
-    }
-}
-
-void RunMainLoop() {
-    host::Host& h = host::Get();
-    bool quit = false;
-    while (!quit) {
-        host::Event e;
-        while (!quit && h.PollEvent(e)) DispatchEvent(e, quit);
-        if (quit) break;
-        ServeRequests();
-        if (g_bCloseRequested.exchange(false)) quit = HandleCloseRequest();
-        if (quit) break;
-        h.ShowPendingFrame();
-        h.WaitEvent(100);
-    }
-}
-
-std::string CurrentDirectory() {
-    char buf[4096];
-    return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
-}
-
-bool IsDirectory(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-}  // namespace
-
-cCloseHooks& CloseHooks() {
-    static cCloseHooks hooks;
-    return hooks;
-}
-
-bool HandleCloseRequest() {
-    g_bClosing.store(true);
+// Main thread: a close request. While the stage's pause loop runs it ends
+// first (the stage then asks to close again); otherwise requests are refused,
+// the Ogg player stops and every game-side thread ends, the game thread last.
+// True when the loop must end.
+bool HandleCloseRequest(cRuntime& rt) {
     if (thPause.IsRunning()) {
-        // The pause loop ends first; the stage then asks to close again.
         TraceLog("WM_CLOSE thPause.m_hThread");
-        if (CloseHooks().flagStageClose) CloseHooks().flagStageClose();
+        if (rt.closeHooks.flagStageClose) rt.closeHooks.flagStageClose();
         thPause.PostMessage(WM_QUIT);
         return false;
     }
     TraceLog("WM_CLOSE 成功！");
     RefuseRequests(true);
-    if (CloseHooks().stopOgg) CloseHooks().stopOgg();
+    if (rt.closeHooks.stopOgg) rt.closeHooks.stopOgg();
     thLoad.Exit(ServeWhileWaiting);
     thPause.Exit(ServeWhileWaiting);
     thRanking.Exit(ServeWhileWaiting);
@@ -127,7 +87,37 @@ bool HandleCloseRequest() {
     return true;
 }
 
-int GameLoop(void*) {
+void DispatchEvent(cRuntime& rt, const host::Event& e, bool& quit) {
+    switch (e.kind) {
+        case host::EventKind::CloseRequested: quit = HandleCloseRequest(rt); break;
+        case host::EventKind::KeyDown:
+            if (e.vk == host::vk::Escape && !e.repeat) quit = HandleCloseRequest(rt);
+            break;
+        default: HandleWindowStateEvent(e); break;
+    }
+}
+
+// Main thread: events, requests of the game side and finished frames until
+// the close path has run.
+void RunMainLoop(cRunState& state) {
+    host::Host& h = host::Get();
+    bool quit = false;
+    while (!quit) {
+        host::Event e;
+        while (!quit && h.PollEvent(e)) DispatchEvent(state.runtime, e, quit);
+        if (quit) break;
+        ServeRequests();
+        if (state.closeRequested.exchange(false)) quit = HandleCloseRequest(state.runtime);
+        if (quit) break;
+        h.ShowPendingFrame();
+        h.WaitEvent(100);
+    }
+}
+
+// The procedure of thGame: one frame of the scene manager at a time while the
+// program is active, until WM_QUIT.
+int GameLoop(void* argument) {
+    cRunState& state = *static_cast<cRunState*>(argument);
     host::Host& h = host::Get();
     for (;;) {
         cThreadMessage m;
@@ -139,7 +129,7 @@ int GameLoop(void*) {
         }
         if (h.FrameLimitReached()) {
             // The end of a headless run closes through the normal path.
-            if (!g_bFrameLimitClosePosted.exchange(true)) PostCloseRequest();
+            if (!state.frameLimitClosePosted.exchange(true)) PostCloseRequest();
             thGame.WaitMessage(50);
             continue;
         }
@@ -149,7 +139,7 @@ int GameLoop(void*) {
         }
         int result = 0;
         try {
-            result = SceneManager().Frame();
+            result = state.runtime.Scenes().Frame();
         } catch (const char* text) {
             TraceLog("%s", text);
             MarkFatalError();
@@ -172,71 +162,58 @@ int GameLoop(void*) {
     }
 }
 
-int RunApplication(int argc, const char* const* argv) {
-    cCommandLine cl;
-    std::string error;
-    std::string startDir = CurrentDirectory();
-    if (!ParseCommandLine(argc, argv, startDir, cl, error)) {
-        std::fprintf(stderr, "quorvel: %s\n", error.c_str());
-        return 2;
-    }
-    if (cl.help) {
-        std::fputs(CommandLineHelp(), stdout);
-        return 0;
-    }
-    if (cl.version) {
-        std::printf("quorvel %s (data version %d)\n", QUORVEL_VERSION_TEXT, DATA_VERSION);
-        return 0;
-    }
+std::string CurrentDirectory() {
+    char buf[4096];
+    return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
+}
 
-    // The game folder becomes the current directory, so every relative path
-    // of the game works as it did beside the original program.
+bool IsDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The game folder becomes the current directory, so every relative path of
+// the game works: --game, else the bundled demo game, else where we stand.
+bool EnterGameFolder(const cCommandLine& cl, const std::string& startDir) {
     std::string gameDir = cl.gameDir;
 #ifdef QUORVEL_DEMO_DIR
     if (gameDir.empty() && IsDirectory(QUORVEL_DEMO_DIR)) gameDir = QUORVEL_DEMO_DIR;
 #endif
     if (gameDir.empty()) gameDir = startDir;
-    if (!IsDirectory(gameDir) || ::chdir(gameDir.c_str()) != 0) {
-        std::fprintf(stderr, "quorvel: cannot open the game folder %s: %s\n", gameDir.c_str(),
-                     IsDirectory(gameDir) ? std::strerror(errno) : "no such folder");
-        return 1;
-    }
+    if (IsDirectory(gameDir) && ::chdir(gameDir.c_str()) == 0) return true;
+    std::fprintf(stderr, "quorvel: cannot open the game folder %s: %s\n", gameDir.c_str(),
+                 IsDirectory(gameDir) ? std::strerror(errno) : "no such folder");
+    return false;
+}
 
-    cUserFolders folders;
-    if (!folders.Choose(cl.userDir, error)) {
-        std::fprintf(stderr, "quorvel: %s\n", error.c_str());
-        return 1;
-    }
-    SetUserDataDir(folders.userData);
-
-    cPortSettings port;
-    std::string portPath = cPortSettings::DefaultPath();
-    if (!portPath.empty()) port.Load(portPath);
-
-    // 1-2: the logs first.
-    TraceLogSetup(folders.logDir + "/EC_Game.txt", cl.trace);
+// The two logs, then the start report.
+bool OpenLogs(const cUserFolders& folders, bool trace) {
+    TraceLogSetup(folders.logDir + "/EC_Game.txt", trace);
     if (!ReportLogOpen(folders.logDir + "/Report_Game.txt")) {
         std::fprintf(stderr, "quorvel: cannot create %s/Report_Game.txt\n", folders.logDir.c_str());
-        return 1;
+        return false;
     }
     ReportLog("App : ver %d", DATA_VERSION);
     if (folders.movedUserData) ReportLog("user_data : %s", folders.userData.c_str());
     WriteStartReport();
+    return true;
+}
 
-    // 4: one copy at a time.
-    cInstanceLock lock;
-    if (lock.Acquire(folders.userData + "/.quorvel.lock") == cInstanceLock::Result::AlreadyRunning) {
-        std::fprintf(stderr, "[二重起動] 既に起動しています\n");
-        if (!cl.headless) {
-            auto probe = host::CreateSdlHost(host::Options{});
-            std::string ignored;
-            if (probe && probe->OpenWindow("", ignored)) {
-                probe->ShowMessageBox("既に起動しています", "二重起動", host::MessageBoxKind::Ok);
-            }
-        }
-        return 0;
+// One copy at a time per user data folder. True when another copy holds the
+// lock: the player has been told (in a box of its own when a display exists).
+bool AnotherCopyRuns(cInstanceLock& lock, const cUserFolders& folders, bool headless) {
+    if (lock.Acquire(folders.userData + "/.quorvel.lock") != cInstanceLock::Result::AlreadyRunning) return false;
+    std::fprintf(stderr, "[二重起動] 既に起動しています\n");
+    if (!headless) {
+        auto probe = host::CreateSdlHost(host::Options{});
+        std::string ignored;
+        if (probe && probe->OpenWindow("", ignored))
+            probe->ShowMessageBox("既に起動しています", "二重起動", host::MessageBoxKind::Ok);
     }
+    return true;
+}
 
+host::Options MakeHostOptions(const cCommandLine& cl, const cPortSettings& port) {
     host::Options ho;
     ho.headless = cl.headless;
     // The window opens as a window; start-up decides full screen from the
@@ -255,14 +232,101 @@ int RunApplication(int argc, const char* const* argv) {
     ho.answerYes = cl.answerYes;
     ho.audioOut = cl.audioOut;
     ho.audioBufferFrames = port.audioBufferFrames;
+    return ho;
+}
+
+cStartOptions MakeStartOptions(const cCommandLine& cl, const cPortSettings& port) {
+    cStartOptions start;
+    start.commandLineStage = cl.stageFile;
+    start.freeStage = cl.freeStage;
+    start.replay = cl.replay;
+    start.soundfont = cl.soundfont.empty() ? port.soundfont : cl.soundfont;
+    if (cl.windowed >= 0) start.windowedOverride = cl.windowed;
+    else if (port.fullscreen >= 0) start.windowedOverride = port.fullscreen == 0 ? 1 : 0;
+    return start;
+}
+
+// Start-up, the two loops and shut-down, on an open window. Returns the exit code.
+int RunGame(host::Host& h, const cStartOptions& start) {
+    cRuntime runtime;
+    cRunState state(runtime);
+    SetCloseRequestHandler([&state] {
+        state.closeRequested.store(true);
+        if (host::Host* host = host::TryGet()) host->WakeMainThread();
+    });
+    int status = 0;
+    switch (InitGame(runtime, start)) {
+        case eStartUp::Started:
+            h.ShowWindow();
+            TraceLog("I");
+            thGame.Start(GameLoop, &state);
+            TraceLog("J");
+            RunMainLoop(state);
+            UnInitGame(runtime);
+            TraceLog("UnInitGame後");
+            status = ExitStatus();
+            break;
+        case eStartUp::AbortedByPlayer: UnInitGame(runtime); break;
+        case eStartUp::Failed:
+            UnInitGame(runtime);
+            status = 1;
+            break;
+    }
+    SetCloseRequestHandler(nullptr);
+    GfxDestroy();
+    return status;
+}
+
+// The window's size is remembered for the next run (not of a full screen).
+void RememberWindow(host::Host& h, cPortSettings& port, const std::string& portPath) {
+    if (h.IsHeadless()) return;
+    if (!h.IsFullscreen()) h.GetWindowSize(port.windowWidth, port.windowHeight);
+    if (!portPath.empty()) port.Save(portPath);
+}
+
+}  // namespace
+
+int RunApplication(int argc, const char* const* argv) {
+    cCommandLine cl;
+    std::string error;
+    std::string startDir = CurrentDirectory();
+    if (!ParseCommandLine(argc, argv, startDir, cl, error)) {
+        std::fprintf(stderr, "quorvel: %s\n", error.c_str());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(CommandLineHelp(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("quorvel %s (data version %d)\n", QUORVEL_VERSION_TEXT, DATA_VERSION);
+        return 0;
+    }
+    if (!EnterGameFolder(cl, startDir)) return 1;
+
+    cUserFolders folders;
+    if (!folders.Choose(cl.userDir, error)) {
+        std::fprintf(stderr, "quorvel: %s\n", error.c_str());
+        return 1;
+    }
+    SetUserDataDir(folders.userData);
+
+    cPortSettings port;
+    std::string portPath = cPortSettings::DefaultPath();
+    if (!portPath.empty()) port.Load(portPath);
+
+    if (!OpenLogs(folders, cl.trace)) return 1;
+    cInstanceLock lock;
+    if (AnotherCopyRuns(lock, folders, cl.headless)) return 0;
+
+    host::Options ho = MakeHostOptions(cl, port);
     std::unique_ptr<host::Host> hostObject = cl.headless ? host::CreateHeadlessHost(ho) : host::CreateSdlHost(ho);
     if (!hostObject) return 1;
     host::Install(hostObject.get());
     SetRequestServerThread();
     SetMessageBoxHandler(MessageBoxOnMainThread);
-    SetCloseRequestHandler(OnCloseRequest);
 
-    // 6-7: the window (titled by InitGame).
+    // The window, titled by start-up.
     if (!hostObject->OpenWindow("", error)) {
         std::fprintf(stderr, "quorvel: %s\n", error.c_str());
         host::Install(nullptr);
@@ -271,42 +335,14 @@ int RunApplication(int argc, const char* const* argv) {
     TraceLog("G");
     TraceLog("H");
 
-    cRuntime runtime;
-    g_pRuntime = &runtime;
-    cStartOptions start;
-    start.commandLineStage = cl.stageFile;
-    start.freeStage = cl.freeStage;
-    start.replay = cl.replay;
-    start.soundfont = cl.soundfont.empty() ? port.soundfont : cl.soundfont;
-    if (cl.windowed >= 0) start.windowedOverride = cl.windowed;
-    else if (port.fullscreen >= 0) start.windowedOverride = port.fullscreen == 0 ? 1 : 0;
-    int status = 0;
-    if (!InitGame(start)) {
-        UnInitGame();
-        status = InitGameAbortedByPlayer() ? 0 : 1;
-    } else {
-        hostObject->ShowWindow();
-        g_bRunning.store(true);
-        TraceLog("I");
-        thGame.Start(GameLoop, nullptr);
-        TraceLog("J");
-        RunMainLoop();
-        UnInitGame();
-        TraceLog("UnInitGame後");
-        status = ExitStatus();
-    }
+    int status = RunGame(*hostObject, MakeStartOptions(cl, port));
 
-    if (!hostObject->IsHeadless()) {
-        if (!hostObject->IsFullscreen()) hostObject->GetWindowSize(port.windowWidth, port.windowHeight);
-        if (!portPath.empty()) port.Save(portPath);
-    }
+    RememberWindow(*hostObject, port, portPath);
     hostObject->DestroyWindow();
     lock.Release();
     TraceLog("ReleaseMutex後");
     SetMessageBoxHandler(nullptr);
-    SetCloseRequestHandler(nullptr);
     ClearRequestServerThread();
-    g_pRuntime = nullptr;
     host::Install(nullptr);
     return status;
 }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/sound.h"
-#include "core/runtime.h"
+#include "app/frame/game_audio.h"
 #include "data/system_data.h"
 #include "gfx/gfx_startup.h"
 #include "input/player_input.h"
@@ -15,8 +14,8 @@ namespace {
 constexpr int kCursorSheetX = 64;
 constexpr int kCursorSheetY = 0;
 
-void Play(int sound) {
-    if (sound >= 0) RequestSound(sound);
+void Play(cRuntime& rt, int sound) {
+    if (sound >= 0) RequestSound(rt, sound);
 }
 
 }  // namespace
@@ -24,10 +23,10 @@ void Play(int sound) {
 cPopupMenu::cPopupMenu(std::vector<std::string> linesSjis, int centreX, int topY, bool cursorColumn)
     : m_Lines(std::move(linesSjis)), m_nCentreX(centreX), m_nTop(topY), m_bCursorColumn(cursorColumn) {}
 
-cPopupMenu cPopupMenu::FromWords(int firstWord, int count, int centreX, int topY, bool cursorColumn) {
+cPopupMenu cPopupMenu::FromWords(const cSystemData& sys, int firstWord, int count, int centreX, int topY,
+                                 bool cursorColumn) {
     std::vector<std::string> lines;
-    const cSystemData* sys = g_pRuntime ? g_pRuntime->pSystemData.get() : nullptr;
-    for (int i = 0; i < count; ++i) lines.push_back(sys ? sys->Word(firstWord + i) : std::string());
+    for (int i = 0; i < count; ++i) lines.push_back(sys.Word(firstWord + i));
     return cPopupMenu(std::move(lines), centreX, topY, cursorColumn);
 }
 
@@ -54,23 +53,23 @@ std::string cPopupMenu::Text() const {
     return text;
 }
 
-cPopupMenu::eAction cPopupMenu::Step(const cPlayerInput& input) {
+cPopupMenu::eAction cPopupMenu::Step(cRuntime& rt, const cPlayerInput& input) {
     int count = LineCount();
     if (count > 0) {
         if (input.m_wDir & DIR_UP) {
             m_nCursor = (m_nCursor + count - 1) % count;
-            Play(m_nCursorSound);
+            Play(rt, m_nCursorSound);
         } else if (input.m_wDir & DIR_DOWN) {
             m_nCursor = (m_nCursor + 1) % count;
-            Play(m_nCursorSound);
+            Play(rt, m_nCursorSound);
         }
     }
     if (input.m_wButton & 1u) {
-        Play(m_nDecideSound);
+        Play(rt, m_nDecideSound);
         return kDecide;
     }
     if ((input.m_wButton & 2u) && m_bCancelAllowed) {
-        Play(m_nCancelSound);
+        Play(rt, m_nCancelSound);
         return kCancel;
     }
     return kNone;

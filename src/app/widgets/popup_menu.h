@@ -8,7 +8,9 @@
 #include <vector>
 
 struct DDSURFACEDATA;
+struct cRuntime;
 class cPlayerInput;
+class cSystemData;
 
 class cPopupMenu {
 public:
@@ -16,15 +18,16 @@ public:
 
     cPopupMenu() = default;
     // Lines taken from the system words `firstWord` .. `firstWord + count - 1`.
-    static cPopupMenu FromWords(int firstWord, int count, int centreX, int topY, bool cursorColumn = true);
+    static cPopupMenu FromWords(const cSystemData& sys, int firstWord, int count, int centreX, int topY,
+                                bool cursorColumn = true);
     // Lines given as Shift-JIS texts.
     cPopupMenu(std::vector<std::string> linesSjis, int centreX, int topY, bool cursorColumn = true);
 
     // One frame of input (directions after key repeat, one-shot buttons):
     // up and down move the cursor with wrap-around and the cursor sound;
     // button 1 decides, button 2 cancels (when cancelling is allowed), each
-    // with its sound when one is set.
-    eAction Step(const cPlayerInput& input);
+    // with its sound when one is set (the sound layer of `rt`).
+    eAction Step(cRuntime& rt, const cPlayerInput& input);
     // The box and, with a cursor column, the cursor at the cursor's line.
     void Draw(DDSURFACEDATA* dst) const;
 

@@ -9,6 +9,8 @@
 #include "data/user/ranking_data.h"
 #include "gfx/surface.h"
 
+struct cRuntime;
+
 class cRankingOverlay {
 public:
     // The table drawn at (1, 1), and under it the word that says how to
@@ -16,7 +18,9 @@ public:
     static constexpr int kWidth = kRankingBoxWidth + 2;
     static constexpr int kHeight = kRankingBoxHeight + 2 + kRankingHintHeight;
 
-    cRankingOverlay() = default;
+    // The overlay reads the session, the play record (the genre shown) and the
+    // system data of `runtime`.
+    explicit cRankingOverlay(cRuntime& runtime) : m_Runtime(runtime) {}
     ~cRankingOverlay();
     cRankingOverlay(const cRankingOverlay&) = delete;
     cRankingOverlay& operator=(const cRankingOverlay&) = delete;
@@ -33,6 +37,7 @@ public:
     DDSURFACEDATA* Surface() { return m_Surface.IsEmpty() ? nullptr : &m_Surface; }
 
 private:
+    cRuntime& m_Runtime;
     DDSURFACEDATA m_Surface;
     cRankingData m_Ranking;
     int m_nModeKind = 0;

@@ -5,13 +5,14 @@
 
 #include "app/frame/frame_services.h"
 #include "app/frame/frame_timer.h"
+#include "app/frame/game_audio.h"
+#include "app/frame/runtime.h"
 #include "app/frame/scene_manager.h"
 #include "app/frame/window_state.h"
+#include "app/play/play_session.h"
 #include "app/play/ranking_services.h"
-#include "audio/sound.h"
 #include "core/close_request.h"
 #include "core/log.h"
-#include "core/runtime.h"
 #include "core/thread.h"
 #include "data/system_data.h"
 #include "gfx/gfx_startup.h"
@@ -40,12 +41,12 @@ std::string ClearTimeText(int32_t hundredths) {
 }
 
 void DrawRanking(DDSURFACEDATA* dst, int x, int y, const cRankingData& ranking, int genre, int cursorRow,
-                 int modeKind) {
+                 int modeKind, const cSystemData& sys) {
     cFont* font = AppFont(1);
     if (!dst || !font || genre < 0 || genre >= RANKING_GENRE_COUNT) return;
     font->DrawWindow(dst, x, y, kRankingBoxWidth, kRankingBoxHeight);
     static const std::string title = Utf8ToSjis("ランキング    ");
-    std::string heading = title + GenreWord(genre);
+    std::string heading = title + GenreWord(sys, genre);
     font->DrawText(dst, x + kPlaceX, y + kHeadingY, heading.c_str());
     const cRankingTable& table = ranking.Table(genre);
     // Twenty rows fill the box; a longer table of an old file shows its head.
@@ -64,10 +65,9 @@ void DrawRanking(DDSURFACEDATA* dst, int x, int y, const cRankingData& ranking, 
             font->DrawText(dst, x + kValueRight - font->Measure(value.c_str()).cx, ry, value.c_str());
         }
     }
-    if (ShownGenreCount(modeKind) >= 2) {
+    if (ShownGenreCount(sys, modeKind) >= 2) {
         // The switch hint goes under the box: twenty rows leave no line free in it.
-        const cSystemData* sys = g_pRuntime ? g_pRuntime->pSystemData.get() : nullptr;
-        if (sys) font->DrawText(dst, x + kPlaceX, y + kRankingBoxHeight + 2, sys->Word(24).c_str());
+        font->DrawText(dst, x + kPlaceX, y + kRankingBoxHeight + 2, sys.Word(24).c_str());
     }
     if (cursorRow >= 0 && cursorRow < rows) {
         if (DDSURFACEDATA* sheet = SystemSurface(SS_ACCESSORY))
@@ -78,6 +78,7 @@ void DrawRanking(DDSURFACEDATA* dst, int x, int y, const cRankingData& ranking, 
 namespace {
 
 struct cViewJob {
+    cRuntime* runtime = nullptr;
     const cRankingData* ranking = nullptr;
     int genre = 0;
     const int* markRows = nullptr;
@@ -94,11 +95,13 @@ bool QuitAsked() {
 
 int ViewLoop(void* argument) {
     cViewJob& job = *static_cast<cViewJob*>(argument);
+    cRuntime& rt = *job.runtime;
     host::Host* h = host::TryGet();
-    if (!h || !g_pRuntime || !g_pRuntime->pInput) return 0;
-    int modeKind = RankingModeKind();
+    if (!h || !rt.pInput || !rt.pSystemData) return 0;
+    const cSystemData& sys = rt.System();
+    int modeKind = RankingModeKind(rt.Session());
     // A private copy of the input: the stage's histories are not the view's.
-    std::vector<cPlayerInput> players = InputSystem().m_aPlayer;
+    std::vector<cPlayerInput> players = rt.pInput->m_aPlayer;
     if (players.empty()) return 0;
     players[0].ResetState();
     // The button that opened the view is still down: it counts once released.
@@ -113,37 +116,38 @@ int ViewLoop(void* argument) {
             else h->SleepMs(10);
             continue;
         }
-        int rate = SceneManager().m_nFrameRate;
+        int rate = rt.Scenes().m_nFrameRate;
         while (!timer.Try(h->NowMs(), rate)) h->WaitUntilMs(timer.Due());
         h->BeginFrame();
         if (!FrameCheckSurfaces()) {
             PostCloseRequest();
             return 0;
         }
-        InputSystem().ReadFrame(players);
+        rt.pInput->ReadFrame(players);
         cPlayerInput& input = players[0];
         input.ApplyRepeat();
         input.MakeOneShot(0);
         if (input.m_wButton & 1u) {
-            RequestSound(1);
+            RequestSound(rt, 1);
             return 1;
         }
-        if ((input.m_wButton & 8u) && ShownGenreCount(modeKind) >= 2) {
-            job.genre = NextShownGenre(modeKind, job.genre);
-            RequestSound(6);
+        if ((input.m_wButton & 8u) && ShownGenreCount(sys, modeKind) >= 2) {
+            job.genre = NextShownGenre(sys, modeKind, job.genre);
+            RequestSound(rt, 6);
         }
         DDSURFACEDATA* frame = DDBackBuffer();
         if (*job.drawFrame) (*job.drawFrame)(frame);
-        DrawRanking(frame, 184, 64, *job.ranking, job.genre, job.markRows[job.genre], modeKind);
-        FramePresent();
+        DrawRanking(frame, 184, 64, *job.ranking, job.genre, job.markRows[job.genre], modeKind, sys);
+        FramePresent(rt);
     }
 }
 
 }  // namespace
 
-int RunRankingView(const cRankingData& ranking, int genre, const int (&markRows)[RANKING_GENRE_COUNT],
-                    const std::function<void(DDSURFACEDATA*)>& drawFrame) {
+int RunRankingView(cRuntime& rt, const cRankingData& ranking, int genre, const int (&markRows)[RANKING_GENRE_COUNT],
+                   const std::function<void(DDSURFACEDATA*)>& drawFrame) {
     cViewJob job;
+    job.runtime = &rt;
     job.ranking = &ranking;
     job.genre = std::clamp(genre, 0, RANKING_GENRE_COUNT - 1);
     job.markRows = markRows;

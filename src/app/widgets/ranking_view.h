@@ -10,6 +10,8 @@
 #include "data/user/ranking_data.h"
 
 struct DDSURFACEDATA;
+struct cRuntime;
+class cSystemData;
 
 inline constexpr int kRankingBoxWidth = 270;
 inline constexpr int kRankingBoxHeight = 350;
@@ -20,9 +22,10 @@ inline constexpr int kRankingHintHeight = 20;
 // "ランキング    %s" with the genre's word, one 16-pixel row per valid row
 // (place, name at +64, value right-aligned or the clear time as
 // "mm:ss.hh" at +144), word 24 under the table when `modeKind` shows at least
-// two genres, and the cursor mark on `cursorRow` (-1: none).
+// two genres, and the cursor mark on `cursorRow` (-1: none). The words and
+// the genres shown are the system data's.
 void DrawRanking(DDSURFACEDATA* dst, int x, int y, const cRankingData& ranking, int genre, int cursorRow,
-                 int modeKind);
+                 int modeKind, const cSystemData& sys);
 
 // "mm:ss.hh" of a clear time in 1/100 s (minutes at least two digits).
 std::string ClearTimeText(int32_t hundredths);
@@ -33,5 +36,5 @@ std::string ClearTimeText(int32_t hundredths);
 // until decide (sound 1); button 4 shows the next shown genre (sound 6) when
 // there are at least two. Ends early when the program closes. Runs on the
 // calling thread when thRanking cannot start. Returns the genre shown last.
-int RunRankingView(const cRankingData& ranking, int genre, const int (&markRows)[RANKING_GENRE_COUNT],
-                    const std::function<void(DDSURFACEDATA*)>& drawFrame);
+int RunRankingView(cRuntime& rt, const cRankingData& ranking, int genre, const int (&markRows)[RANKING_GENRE_COUNT],
+                   const std::function<void(DDSURFACEDATA*)>& drawFrame);

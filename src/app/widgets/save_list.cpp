@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/sound.h"
+#include "app/frame/game_audio.h"
 #include "core/checked_index.h"
 #include "core/log.h"
 #include "gfx/gfx_startup.h"
@@ -40,13 +40,13 @@ void cSaveList::SetCursor(int slot) {
     m_nTop = std::clamp(m_nTop, 0, STORY_SLOT_COUNT - kVisibleRows);
 }
 
-cSaveList::eAction cSaveList::Step(const cPlayerInput& input) {
+cSaveList::eAction cSaveList::Step(cRuntime& rt, const cPlayerInput& input) {
     if (input.m_wDir & DIR_UP) {
         SetCursor(m_nCursor == 0 ? STORY_SLOT_COUNT - 1 : m_nCursor - 1);
-        RequestSound(0);
+        RequestSound(rt, 0);
     } else if (input.m_wDir & DIR_DOWN) {
         SetCursor(m_nCursor == STORY_SLOT_COUNT - 1 ? 0 : m_nCursor + 1);
-        RequestSound(0);
+        RequestSound(rt, 0);
     }
     if (input.m_wButton & 1u) return kDecide;
     if (input.m_wButton & 2u) return kCancel;

@@ -8,6 +8,7 @@
 #include "data/user/user_files.h"
 
 struct DDSURFACEDATA;
+struct cRuntime;
 class cPlayerInput;
 
 class cSaveList {
@@ -34,7 +35,7 @@ public:
     // One frame: up and down move the cursor (wrapping, cursor sound 0);
     // button 1 decides, button 2 cancels. The caller plays the decide and
     // cancel sounds (they differ between the title and the map menu).
-    eAction Step(const cPlayerInput& input);
+    eAction Step(cRuntime& rt, const cPlayerInput& input);
 
     // The box at (x, y): 320 wide, one 16-pixel row per visible slot with a
     // line between rows; the slot number (1-based) at x + 16 and, for a used

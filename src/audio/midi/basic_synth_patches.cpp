@@ -6,7 +6,7 @@ using W = eSynthWave;
 
 // Piano, chromatic percussion, organ, guitar, bass, strings, ensemble, brass,
 // reed, pipe, synth lead, synth pad, synth effects, ethnic, percussive, sound effects.
-const cSynthPatch kFamilies[16] = {
+constexpr cSynthPatch kFamilies[16] = {
     {W::Saw, 0.002f, 3.0f, 0.0f, 0.40f, 5.0f, 0.9f},
     {W::Sine, 0.001f, 1.5f, 0.0f, 0.60f, 0.0f, 1.0f},
     {W::Organ, 0.010f, 0.30f, 0.9f, 0.20f, 0.0f, 0.6f},

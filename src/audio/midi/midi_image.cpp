@@ -18,7 +18,7 @@ struct cTrackEvent {
     uint8_t status = 0;
 };
 
-const uint8_t kEndOfTrackData[] = {0x2F, 0x00};
+constexpr uint8_t kEndOfTrackData[] = {0x2F, 0x00};
 
 uint32_t ReadBe32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |

@@ -67,10 +67,11 @@ void cBlockData::CopyGroup(size_t group, const cBlockData& from) {
     }
 }
 
-void cBlockData::ApplyInheritance() { ::ApplyInheritance(*this, &cPaletteLists::pBlocks, BLOCK_INHERIT_GROUPS); }
+void cBlockData::ApplyInheritance(const cLoadRules& rules) {
+    ::ApplyInheritance(*this, rules, &cPaletteLists::pBlocks, BLOCK_INHERIT_GROUPS);
+}
 
-void cBlockData::Validate() {
-    const cLoadRules rules = CurrentLoadRules();
+void cBlockData::Validate(const cLoadRules& rules) {
     ValidateInheritSource(*this, rules, &cPaletteLists::pBlocks);
     ValidateItemReference(m_nItemPalette, m_nItemIndex, rules);
     if (m_nGraphic == 0) {
@@ -79,12 +80,12 @@ void cBlockData::Validate() {
     }
 }
 
-void cBlockData::FixUpAfterLoad() {
-    ValidateInheritSource(*this, CurrentLoadRules(), &cPaletteLists::pBlocks);
-    ApplyInheritance();
-    Validate();
+void cBlockData::FixUpAfterLoad(const cLoadContext& context) {
+    ValidateInheritSource(*this, context.rules, &cPaletteLists::pBlocks);
+    ApplyInheritance(context.rules);
+    Validate(context.rules);
 }
 
-void cBlockData::BeforeSave() {
-    if (CurrentLoadRules().bFixUpBeforeSave) Validate();
+void cBlockData::BeforeSave(const cLoadRules& rules) {
+    if (rules.bFixUpBeforeSave) Validate(rules);
 }

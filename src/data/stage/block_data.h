@@ -45,14 +45,14 @@ public:
 
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void FixUpAfterLoad() override;
-    void BeforeSave() override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
+    void BeforeSave(const cLoadRules& rules) override;
 
     // Copies the groups whose mask byte is set from the palette entry named
     // by the inheritance source (nothing when it names none).
-    void ApplyInheritance();
+    void ApplyInheritance(const cLoadRules& rules);
     // Clears references that designate nothing and makes an empty cell
     // neither solid nor summon-proof.
-    void Validate();
+    void Validate(const cLoadRules& rules);
     void CopyGroup(size_t group, const cBlockData& from);
 };

@@ -70,9 +70,9 @@ void cCharaData::Tail(cRecordIO& io) {
     io.ChildList("flows", m_vFlows);
 }
 
-void cCharaData::AfterLoad() {
+void cCharaData::AfterLoad(const cLoadContext& context) {
     // Settings an older editor did not have start as a new character's.
-    const uint32_t v = g_nLoadVersion;
+    const uint32_t v = context.nVersion;
     if (v < 168) m_nDefence = 0;
     if (v < 196) {
         m_nCharaEffectMode = 0;
@@ -167,10 +167,11 @@ void cCharaData::CopyGroup(size_t group, const cCharaData& from) {
     }
 }
 
-void cCharaData::ApplyInheritance() { ::ApplyInheritance(*this, &cPaletteLists::pCharas, CHARA_INHERIT_GROUPS); }
+void cCharaData::ApplyInheritance(const cLoadRules& rules) {
+    ::ApplyInheritance(*this, rules, &cPaletteLists::pCharas, CHARA_INHERIT_GROUPS);
+}
 
-void cCharaData::Validate() {
-    const cLoadRules rules = CurrentLoadRules();
+void cCharaData::Validate(const cLoadRules& rules) {
     ValidateInheritSource(*this, rules, &cPaletteLists::pCharas);
     // Database references that designate nothing would stop the game when the
     // character appears; they fall back to entry 0.
@@ -203,13 +204,13 @@ void cCharaData::Validate() {
     ClampInto(m_nWakeRule, 0, 2);
 }
 
-void cCharaData::FixUpAfterLoad() {
-    DropDisabledFlows(m_vFlows);
-    ValidateInheritSource(*this, CurrentLoadRules(), &cPaletteLists::pCharas);
-    ApplyInheritance();
-    Validate();
+void cCharaData::FixUpAfterLoad(const cLoadContext& context) {
+    DropDisabledFlows(m_vFlows, context);
+    ValidateInheritSource(*this, context.rules, &cPaletteLists::pCharas);
+    ApplyInheritance(context.rules);
+    Validate(context.rules);
 }
 
-void cCharaData::BeforeSave() {
-    if (CurrentLoadRules().bFixUpBeforeSave) Validate();
+void cCharaData::BeforeSave(const cLoadRules& rules) {
+    if (rules.bFixUpBeforeSave) Validate(rules);
 }

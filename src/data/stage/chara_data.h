@@ -86,13 +86,13 @@ public:
 
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void AfterLoad() override;
-    void FixUpAfterLoad() override;
-    void BeforeSave() override;
+    void AfterLoad(const cLoadContext& context) override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
+    void BeforeSave(const cLoadRules& rules) override;
 
-    void ApplyInheritance();
+    void ApplyInheritance(const cLoadRules& rules);
     // References that designate nothing are cleared; settings are clamped
     // into the ranges play uses them in.
-    void Validate();
+    void Validate(const cLoadRules& rules);
     void CopyGroup(size_t group, const cCharaData& from);
 };

@@ -4,20 +4,19 @@
 #include <optional>
 
 #include "core/error_box.h"
-#include "core/runtime.h"
 #include "data/record_io.h"
 
-cLoadRules cCommonPaletteData::RulesForThisPalette() const {
-    cLoadRules rules = CurrentLoadRules();
-    rules.common = m_palette.Lists();
-    rules.stage = cPaletteLists{};
-    return rules;
+cLoadRules cCommonPaletteData::RulesForThisPalette(const cLoadRules& rules) const {
+    cLoadRules own = rules;
+    own.common = m_palette.Lists();
+    own.stage = cPaletteLists{};
+    return own;
 }
 
 void cCommonPaletteData::Tail(cRecordIO& io) {
     cDataReader* file = io.LoadingFile() ? &static_cast<cRecordLoader&>(io).File() : nullptr;
     std::optional<cScopedLoadRules> scope;
-    if (io.LoadingFile() || io.SavingFile()) scope.emplace(RulesForThisPalette());
+    if (io.LoadingFile() || io.SavingFile()) scope.emplace(io.Rules(), RulesForThisPalette(io.Rules()));
     io.ChildList("blocks", m_palette.vBlocks);
     io.ChildList("charas", m_palette.vCharas);
     io.ChildList("items", m_palette.vItems);
@@ -30,10 +29,9 @@ void cCommonPaletteData::Tail(cRecordIO& io) {
     }
 }
 
-bool LoadProjectCommonPalette() {
+std::shared_ptr<cCommonPaletteData> LoadProjectCommonPalette(const cLoadContext& context) {
     auto palette = std::make_shared<cCommonPaletteData>();
-    const bool loaded = palette->LoadFile(COMMON_PALETTE_PATH);
-    Runtime().pCommonPalette = palette;
-    if (!loaded) ReportError("%s のロードに失敗！", COMMON_PALETTE_PATH);
-    return loaded;
+    if (palette->LoadFile(COMMON_PALETTE_PATH, ePathTrust::GameData, context)) return palette;
+    ReportError("%s のロードに失敗！", COMMON_PALETTE_PATH);
+    return nullptr;
 }

@@ -41,8 +41,8 @@ void cConditionData::Tail(cRecordIO& io) {
     }
 }
 
-void cConditionData::AfterLoad() {
-    const uint32_t v = g_nLoadVersion;
+void cConditionData::AfterLoad(const cLoadContext& context) {
+    const uint32_t v = context.nVersion;
     if (v < 160 && m_nType > 4) m_nType = static_cast<uint8_t>(m_nType + 2);
     if (v <= 160 && m_nType == 6 && m_nItem == 2 && m_nCompare <= 1) m_nCompare = static_cast<uint8_t>(1 - m_nCompare);
     // Character status numbers moved up when statuses were inserted before
@@ -67,7 +67,7 @@ void cKeyCondData::RegisterFields(uint32_t) {
 
 void cKeyCondData::Tail(cRecordIO& io) { io.ByteList("keys", m_vKeys); }
 
-void cKeyCondData::FixUpAfterLoad() {
+void cKeyCondData::FixUpAfterLoad(const cLoadContext& context) {
     // The sequence test reads every key; a shorter list tests the missing
     // ones as "not tested".
     if (m_vKeys.size() < KEY_CONDITION_KEYS) m_vKeys.resize(KEY_CONDITION_KEYS, 0);

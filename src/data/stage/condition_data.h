@@ -30,7 +30,7 @@ public:
 
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };
 
 // Number of key requirements of a key condition: ten direction states, then
@@ -50,5 +50,5 @@ public:
 
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void FixUpAfterLoad() override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
 };

@@ -35,10 +35,10 @@ void cEdMove::RegisterFields(uint32_t version) {
     if (version >= 162) Field("bNoMoveAnime", m_bNoMoveAnime);
 }
 
-void cEdMove::AfterLoad() {
+void cEdMove::AfterLoad(const cLoadContext& context) {
     // Members an older file did not have may hold the values of a reused list
     // element; they get what an old editor meant.
-    const uint32_t v = g_nLoadVersion;
+    const uint32_t v = context.nVersion;
     if (v < 158) m_bMirrorAngle = 0;
     if (v < 159) m_nDistanceUnit = 0;
     if (v < 162) {

@@ -41,5 +41,5 @@ public:
     uint8_t m_bNoMoveAnime = 0;
 
     void RegisterFields(uint32_t version) override;
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };

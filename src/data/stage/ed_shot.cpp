@@ -65,8 +65,8 @@ void cEdShot::RegisterFields(uint32_t version) {
     Field("bReverseFacing", m_bReverseFacing);
 }
 
-void cEdShot::AfterLoad() {
-    const uint32_t v = g_nLoadVersion;
+void cEdShot::AfterLoad(const cLoadContext& context) {
+    const uint32_t v = context.nVersion;
     if (v < 158) m_bMirrorAngle = 0;
     // Before the editor asked separately, protecting the hero protected everyone.
     if (v < 197) m_bKeepClearOfCharas = m_bKeepClearOfHero;
@@ -79,11 +79,11 @@ void cEdShot::AfterLoad() {
     }
 }
 
-void cEdShot::FixUpAfterLoad() {
+void cEdShot::FixUpAfterLoad(const cLoadContext& context) {
     if (m_nSize == 0) m_nSize = 1;
     // An effect the database does not have would stop the game at the first
     // hit; the shot hits without one instead. A negative number is no effect
     // either.
-    const int effects = CurrentLoadRules().limits.nEffect;
+    const int effects = context.rules.limits.nEffect;
     if (effects >= 0 && (m_nHitEffect < 0 || m_nHitEffect >= effects)) m_nHitEffect = 0;
 }

@@ -67,6 +67,6 @@ public:
     uint8_t m_bReverseFacing = 0;
 
     void RegisterFields(uint32_t version) override;
-    void AfterLoad() override;
-    void FixUpAfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
 };

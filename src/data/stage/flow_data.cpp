@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "core/log.h"
-#include "core/runtime.h"
-#include "data/system_data.h"
 #include "data/record_io.h"
 #include "data/stage/json_names.h"
 #include "data/stage/kind_names.h"
 #include "data/stage/load_rules.h"
+#include "data/system_data.h"
 
 // ---- cCommandData ----
 
@@ -84,8 +83,8 @@ void RenumberStatus(std::vector<int32_t>& p, int32_t above) {
 
 }  // namespace
 
-void cCommandData::AfterLoad() {
-    const uint32_t v = g_nLoadVersion;
+void cCommandData::AfterLoad(const cLoadContext& context) {
+    const uint32_t v = context.nVersion;
     std::vector<int32_t>& p = m_vParams;
     // Item commands follow the rules of the flow command they run: their
     // kind is the flow kind - 15, the flow change (item kind 1) included.
@@ -151,12 +150,12 @@ void cCommandData::AfterLoad() {
     }
 }
 
-void cCommandData::FixUpAfterLoad() {
+void cCommandData::FixUpAfterLoad(const cLoadContext& context) {
     // Executors read their parameters by index; a list shorter than the kind
     // reads is padded here once, so no executor ever reads past it.
     const int count = CommandParamCount(m_nFamily, m_nKind);
     if (count > 0 && m_vParams.size() < static_cast<size_t>(count)) m_vParams.resize(static_cast<size_t>(count), 0);
-    DropDisabledFlows(m_vFlows);
+    DropDisabledFlows(m_vFlows, context);
 }
 
 // ---- cFlowData ----
@@ -185,15 +184,15 @@ void cFlowData::Tail(cRecordIO& io) {
     io.ChildList("commands", m_vCommands);
 }
 
-void cFlowData::AfterLoad() {
-    const uint32_t v = g_nLoadVersion;
+void cFlowData::AfterLoad(const cLoadContext& context) {
+    const uint32_t v = context.nVersion;
     // Triggers were inserted twice; older numbers move up past them.
     if (v <= 131 && m_nTrigger > 10) ++m_nTrigger;
     if (v < 163 && m_nTrigger != 0) m_nGroup = 0;
     if (v < 164 && m_nTrigger > 4) m_nTrigger = static_cast<uint8_t>(m_nTrigger + 2);
 }
 
-void cFlowData::FixUpAfterLoad() {
+void cFlowData::FixUpAfterLoad(const cLoadContext& context) {
     // Groups index tables of FLOW_GROUPS entries; a larger number (the byte
     // allows 255) would reach past them, so such a flow runs ungrouped.
     if (m_nGroup >= FLOW_GROUPS) {
@@ -202,9 +201,8 @@ void cFlowData::FixUpAfterLoad() {
     }
 }
 
-void DropDisabledFlows(std::vector<cFlowData>& flows) {
-    if (g_bKeepDisabledFlows) return;
-    if (g_pRuntime && g_pRuntime->pSystemData && g_pRuntime->pSystemData->m_bKeepDisabledFlows) return;
+void DropDisabledFlows(std::vector<cFlowData>& flows, const cLoadContext& context) {
+    if (context.bKeepDisabledFlows) return;
     flows.erase(std::remove_if(flows.begin(), flows.end(), [](const cFlowData& f) { return f.m_bDisabled != 0; }),
                 flows.end());
 }

@@ -54,8 +54,8 @@ public:
 
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void AfterLoad() override;
-    void FixUpAfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
 };
 
 class cFlowData : public cDataRecord {
@@ -74,10 +74,10 @@ public:
 
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void AfterLoad() override;
-    void FixUpAfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
 };
 
-// Removes the disabled flows from a list that was just read (unless the
-// runtime keeps them: g_bKeepDisabledFlows, or the project's system data).
-void DropDisabledFlows(std::vector<cFlowData>& flows);
+// Removes the disabled flows from a list that was just read (the load
+// context says whether the project keeps them).
+void DropDisabledFlows(std::vector<cFlowData>& flows, const cLoadContext& context);

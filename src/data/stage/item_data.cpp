@@ -81,10 +81,11 @@ void cItemData::CopyGroup(size_t group, const cItemData& from) {
     }
 }
 
-void cItemData::ApplyInheritance() { ::ApplyInheritance(*this, &cPaletteLists::pItems, ITEM_INHERIT_GROUPS); }
+void cItemData::ApplyInheritance(const cLoadRules& rules) {
+    ::ApplyInheritance(*this, rules, &cPaletteLists::pItems, ITEM_INHERIT_GROUPS);
+}
 
-void cItemData::Validate() {
-    const cLoadRules rules = CurrentLoadRules();
+void cItemData::Validate(const cLoadRules& rules) {
     ValidateInheritSource(*this, rules, &cPaletteLists::pItems);
     ClampReference(m_nSound, rules.limits.nSound);
     ClampInto(m_nZ, 0, 7);
@@ -93,12 +94,12 @@ void cItemData::Validate() {
     if (m_nSize == 0) m_nSize = 1;
 }
 
-void cItemData::FixUpAfterLoad() {
-    ValidateInheritSource(*this, CurrentLoadRules(), &cPaletteLists::pItems);
-    ApplyInheritance();
-    Validate();
+void cItemData::FixUpAfterLoad(const cLoadContext& context) {
+    ValidateInheritSource(*this, context.rules, &cPaletteLists::pItems);
+    ApplyInheritance(context.rules);
+    Validate(context.rules);
 }
 
-void cItemData::BeforeSave() {
-    if (CurrentLoadRules().bFixUpBeforeSave) Validate();
+void cItemData::BeforeSave(const cLoadRules& rules) {
+    if (rules.bFixUpBeforeSave) Validate(rules);
 }

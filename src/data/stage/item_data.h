@@ -45,11 +45,11 @@ public:
 
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void FixUpAfterLoad() override;
-    void BeforeSave() override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
+    void BeforeSave(const cLoadRules& rules) override;
 
-    void ApplyInheritance();
-    void Validate();
+    void ApplyInheritance(const cLoadRules& rules);
+    void Validate(const cLoadRules& rules);
     void CopyGroup(size_t group, const cItemData& from);
 
 private:

@@ -35,9 +35,8 @@ void ValidateInheritSource(T& record, const cLoadRules& rules, PaletteListMember
 // The inheritance copy: each group whose mask byte is set comes from the
 // palette entry; the others keep the record's own values.
 template <class T>
-void ApplyInheritance(T& record, PaletteListMember<T> member, size_t groups) {
+void ApplyInheritance(T& record, const cLoadRules& rules, PaletteListMember<T> member, size_t groups) {
     if (record.m_nInheritIndex == 0) return;
-    const cLoadRules rules = CurrentLoadRules();
     const std::vector<T>* list = InheritSourceList(record, rules, member);
     if (!list) return;
     if (!IndexDesignates(record.m_nInheritIndex, list->size())) {

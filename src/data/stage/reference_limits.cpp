@@ -1,11 +1,8 @@
-#include "core/runtime.h"
 #include "data/database.h"
 #include "data/stage/load_rules.h"
 
-cReferenceLimits ReferenceLimitsOfRuntime() {
+cReferenceLimits ReferenceLimitsOf(const cDatabase& db) {
     cReferenceLimits limits;
-    if (!g_pRuntime || !g_pRuntime->pDatabase) return limits;
-    const cDatabase& db = *g_pRuntime->pDatabase;
     limits.nBgm = db.BgmCount();
     limits.nSound = db.SoundCount();
     limits.nEffect = db.EffectCount();

@@ -91,10 +91,10 @@ void cStageData::RegisterFields(uint32_t version) {
     Text("strName", m_strName);
 }
 
-cLoadRules cStageData::RulesForThisStage() const {
-    cLoadRules rules = CurrentLoadRules();
-    rules.stage = m_palette.Lists();
-    return rules;
+cLoadRules cStageData::RulesForThisStage(const cLoadRules& rules) const {
+    cLoadRules own = rules;
+    own.stage = m_palette.Lists();
+    return own;
 }
 
 namespace {
@@ -123,7 +123,7 @@ void cStageData::Tail(cRecordIO& io) {
     // Palette entries and placed objects are checked against this stage's
     // palette while it is read (and before each is saved).
     std::optional<cScopedLoadRules> scope;
-    if (io.LoadingFile() || io.SavingFile()) scope.emplace(RulesForThisStage());
+    if (io.LoadingFile() || io.SavingFile()) scope.emplace(io.Rules(), RulesForThisStage(io.Rules()));
 
     io.IntList("rankings", m_vRankings);
     for (int i = 0; i < REMOVAL_RULES; ++i) io.SingleChild(kRuleNames[i], m_sub[i]);
@@ -150,7 +150,7 @@ void cStageData::Tail(cRecordIO& io) {
     }
 }
 
-void cStageData::AfterLoad() { ConvertOlderVersion(g_nLoadVersion); }
+void cStageData::AfterLoad(const cLoadContext& context) { ConvertOlderVersion(context.nVersion); }
 
 void cStageData::ConvertOlderVersion(uint32_t v) {
     if (v < 155) {
@@ -169,8 +169,8 @@ void cStageData::ConvertOlderVersion(uint32_t v) {
     if (v < 184) m_bSkipResultWait = 0;
     if (v < 199) m_bBgmKeep = 0;
     if (v < 200) {
-        const int32_t heroBody[4] = {16, 24, 16, 16};
-        const int32_t charaBody[4] = {16, 30, 16, 30};
+        constexpr int32_t heroBody[4] = {16, 24, 16, 16};
+        constexpr int32_t charaBody[4] = {16, 30, 16, 30};
         std::copy(std::begin(heroBody), std::end(heroBody), m_nHeroBody);
         m_bHeroBodyBottom[0] = 1;
         m_bHeroBodyBottom[1] = 0;
@@ -205,7 +205,7 @@ void cStageData::RecomputeDerived() {
     m_nAirLimit = 8 * n;
 }
 
-void cStageData::FixUp() {
+void cStageData::FixUp(const cLoadRules& given) {
     // Values that would divide by zero or loop without end in play: the
     // hit-judgement level decides the sub-steps (1..19), the shot-check level
     // spreads shot tests over them (0..5), the frame rate paces the frames.
@@ -218,19 +218,18 @@ void cStageData::FixUp() {
 
     ClampScrollRange();
     RecomputeDerived();
-    cScopedLoadRules scope(RulesForThisStage());
-    const cLoadRules rules = CurrentLoadRules();
+    const cLoadRules rules = RulesForThisStage(given);
     if (rules.limits.nBgm >= 0 && (m_nBgm < 0 || m_nBgm >= rules.limits.nBgm)) m_nBgm = 0;
     m_palette.PadTo(2);
-    for (cBlockData& b : m_palette.vBlocks) b.Validate();
-    for (cCharaData& c : m_palette.vCharas) c.Validate();
-    for (cItemData& i : m_palette.vItems) i.Validate();
-    for (cBlockData& b : m_vBlocks) b.Validate();
-    for (cCharaData& c : m_vCharas) c.Validate();
-    for (cItemData& i : m_vItems) i.Validate();
+    for (cBlockData& b : m_palette.vBlocks) b.Validate(rules);
+    for (cCharaData& c : m_palette.vCharas) c.Validate(rules);
+    for (cItemData& i : m_palette.vItems) i.Validate(rules);
+    for (cBlockData& b : m_vBlocks) b.Validate(rules);
+    for (cCharaData& c : m_vCharas) c.Validate(rules);
+    for (cItemData& i : m_vItems) i.Validate(rules);
 }
 
-void cStageData::FixUpAfterLoad() { FixUp(); }
+void cStageData::FixUpAfterLoad(const cLoadContext& context) { FixUp(context.rules); }
 
 namespace {
 
@@ -283,6 +282,6 @@ void cStageData::Save(cDataWriter& file) {
     cDataRecord::Save(file);
 }
 
-void cStageData::BeforeSave() {
-    if (CurrentLoadRules().bFixUpBeforeSave) FixUp();
+void cStageData::BeforeSave(const cLoadRules& rules) {
+    if (rules.bFixUpBeforeSave) FixUp(rules);
 }

@@ -125,9 +125,9 @@ public:
 
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void AfterLoad() override;
-    void FixUpAfterLoad() override;
-    void BeforeSave() override;
+    void AfterLoad(const cLoadContext& context) override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
+    void BeforeSave(const cLoadRules& rules) override;
     void Save(cDataWriter& file) override;
 
     // A generous guess at the bytes this stage takes in a file.
@@ -136,13 +136,13 @@ public:
     // The fix-up run after every load and before every save: scroll ranges
     // into the map, derived values, music index, palettes of at least two
     // entries, every palette entry and placed object validated.
-    void FixUp();
+    void FixUp(const cLoadRules& rules);
     // Scroll-range blocks brought into the map.
     void ClampScrollRange();
     // The values derived from the hit-judgement level, gravity and map size.
     void RecomputeDerived();
-    // The rules with this stage's palette as the stage palette.
-    cLoadRules RulesForThisStage() const;
+    // `rules` with this stage's palette as the stage palette.
+    cLoadRules RulesForThisStage(const cLoadRules& rules) const;
 
 private:
     void ConvertOlderVersion(uint32_t version);

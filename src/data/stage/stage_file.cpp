@@ -124,6 +124,7 @@ namespace {
 struct cStageLoadJob {
     std::string path;
     ePathTrust trust = ePathTrust::GameData;
+    cLoadContext context;
     std::unique_ptr<cStageData> stage;
     bool opened = false;
     bool loaded = false;
@@ -142,6 +143,7 @@ bool StopRequested() {
 int LoadOnThread(void* argument) {
     auto& job = *static_cast<cStageLoadJob*>(argument);
     cDataReader file;
+    file.SetContext(job.context);
     job.opened = DataFileOpenRead(job.path, file, job.trust);
     if (!job.opened) {
         job.error = file.Error();
@@ -165,8 +167,8 @@ int LoadOnThread(void* argument) {
 
 }  // namespace
 
-int LoadStage(std::string_view path, bool find, cStageData& target, const StageLoadWait& whileWaiting,
-              cStageLoadResult* result, ePathTrust trust) {
+int LoadStage(std::string_view path, bool find, cStageData& target, const cLoadContext& context,
+              const StageLoadWait& whileWaiting, cStageLoadResult* result, ePathTrust trust) {
     cStageLoadResult local;
     cStageLoadResult& r = result ? *result : local;
     r = cStageLoadResult{};
@@ -187,6 +189,7 @@ int LoadStage(std::string_view path, bool find, cStageData& target, const StageL
     cStageLoadJob job;
     job.path = r.path;
     job.trust = trust;
+    job.context = context;
     if (!thLoad.Start(LoadOnThread, &job)) {
         // No thread to be had: read it here rather than not at all.
         LoadOnThread(&job);

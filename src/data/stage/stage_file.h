@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/game_path.h"
+#include "data/load_context.h"
 
 class cStageData;
 
@@ -49,8 +50,9 @@ struct cStageLoadResult {
 // quitting, which ends the wait.
 using StageLoadWait = std::function<bool()>;
 
-// Resolves `path` (with FindStageFile when `find`), checks it, reads it on
-// thLoad while `whileWaiting` runs on the calling thread, and copies the
-// stage into `target` only when it was read whole. 1 on success.
-int LoadStage(std::string_view path, bool find, cStageData& target, const StageLoadWait& whileWaiting = {},
-              cStageLoadResult* result = nullptr, ePathTrust trust = ePathTrust::GameData);
+// Resolves `path` (with FindStageFile when `find`), checks it, reads it with
+// `context` on thLoad while `whileWaiting` runs on the calling thread, and
+// copies the stage into `target` only when it was read whole. 1 on success.
+int LoadStage(std::string_view path, bool find, cStageData& target, const cLoadContext& context,
+              const StageLoadWait& whileWaiting = {}, cStageLoadResult* result = nullptr,
+              ePathTrust trust = ePathTrust::GameData);

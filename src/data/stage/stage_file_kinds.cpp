@@ -9,10 +9,11 @@
 
 namespace {
 
-cLoadRules ToolRules() {
-    cLoadRules rules = CurrentLoadRules();
-    rules.bFixUpBeforeSave = false;
-    return rules;
+// The file tools write back exactly what a file holds.
+cLoadRules ToolRules(const cLoadRules& rules) {
+    cLoadRules tool = rules;
+    tool.bFixUpBeforeSave = false;
+    return tool;
 }
 
 template <class T>
@@ -29,12 +30,13 @@ void CheckPlacements(const std::vector<T>& placed, const char* what, const cStag
 }  // namespace
 
 void cStageFile::Content(cRecordIO& io) {
-    cScopedLoadRules rules(ToolRules());
+    cScopedLoadRules rules(io.Rules(), ToolRules(io.Rules()));
+    if (io.LoadingFile()) nVersionRead = io.Version();
     io.SingleChild("stage", stage);
 }
 
 void cPaletteFile::Content(cRecordIO& io) {
-    cScopedLoadRules rules(ToolRules());
+    cScopedLoadRules rules(io.Rules(), ToolRules(io.Rules()));
     io.SingleChild("palette", palette);
 }
 
@@ -65,7 +67,8 @@ const cFileKindRegistrar kStageKind({
     .create = [] { return std::make_unique<cStageFile>(); },
     .check =
         [](cDataFileContent& content, std::vector<std::string>& findings) {
-            CheckStageContent(static_cast<cStageFile&>(content).stage, g_nLoadVersion, findings);
+            const cStageFile& file = static_cast<cStageFile&>(content);
+            CheckStageContent(file.stage, file.nVersionRead, findings);
         },
 });
 

@@ -15,6 +15,8 @@
 class cStageFile : public cDataFileContent {
 public:
     cStageData stage;
+    // The version of the file it was read from (0 when not read from a file).
+    uint32_t nVersionRead = 0;
     void Content(cRecordIO& io) override;
 };
 

@@ -42,9 +42,9 @@ void cStageBackData::RegisterFields(uint32_t version) {
     Text("strFile", m_strFile);
 }
 
-void cStageBackData::AfterLoad() {
+void cStageBackData::AfterLoad(const cLoadContext& context) {
     const cStageBackData fresh;
-    const uint32_t v = g_nLoadVersion;
+    const uint32_t v = context.nVersion;
     if (v < 62) {
         m_bVisible = fresh.m_bVisible;
         m_dPosX = fresh.m_dPosX;

@@ -36,7 +36,7 @@ public:
     std::string m_strFile;
 
     void RegisterFields(uint32_t version) override;
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
 };
 
 class cStageTextData : public cDataRecord {

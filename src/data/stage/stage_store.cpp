@@ -1,32 +1,14 @@
 #include "data/stage/stage_store.h"
 
-#include <memory>
-
 #include "core/close_request.h"
 #include "core/error_box.h"
 #include "core/log.h"
-#include "core/runtime.h"
-#include "data/stage/stage_data.h"
 #include "text/sjis_text.h"
 
-namespace {
-
-cStageData& Ensure(std::shared_ptr<cStageData>& slot) {
-    if (!slot) slot = std::make_shared<cStageData>();
-    return *slot;
-}
-
-}  // namespace
-
-cStageData& PristineStage() { return Ensure(Runtime().pStageData); }
-cStageData& WorkingStage() { return Ensure(Runtime().pStageWork); }
-
-void RestoreWorkingStage() { WorkingStage() = PristineStage(); }
-
-int LoadStageForPlay(std::string_view path, bool find, const StageLoadWait& whileWaiting, cStageLoadResult* result,
-                     ePathTrust trust) {
-    if (!LoadStage(path, find, PristineStage(), whileWaiting, result, trust)) return 0;
-    RestoreWorkingStage();
+int LoadStageForPlay(cStageRecords& stages, std::string_view path, bool find, const cLoadContext& context,
+                     const StageLoadWait& whileWaiting, cStageLoadResult* result, ePathTrust trust) {
+    if (!LoadStage(path, find, stages.pristine, context, whileWaiting, result, trust)) return 0;
+    stages.RestoreWorking();
     return 1;
 }
 

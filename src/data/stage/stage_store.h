@@ -1,23 +1,22 @@
-// The process-wide stage records: the stage as read from its file (every
+// The stage records of a game: the stage as read from its file (every
 // restart begins from it) and the working copy that play may change (the
-// background command, palette changes). Both live in the runtime.
+// background command, palette changes). The runtime holds one pair.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "data/stage/stage_data.h"
 #include "data/stage/stage_file.h"
 
-class cStageData;
+struct cStageRecords {
+    cStageData pristine;
+    cStageData working;
 
-cStageData& PristineStage();
-cStageData& WorkingStage();
+    // The working copy becomes the pristine stage again (a restart or retry).
+    void RestoreWorking() { working = pristine; }
+};
 
-// The working copy becomes the pristine stage again (a restart or retry).
-void RestoreWorkingStage();
-
-// Reads a stage for play (LoadStage into the pristine record, on the loader
-// thread) and starts the working copy from it. Nothing changes on failure.
 // The message a caller shows for a stage that did not load: "ステージファイル
 // %s が読み込めません！" when there was nothing to read, "ステージファイル %s
 // の読み込みに失敗しました！" when the file does not hold a stage; "" for a
@@ -29,5 +28,8 @@ std::string StageLoadMessage(const cStageLoadResult& result);
 // close; false.
 bool CheckHeroStart(const cStageData& stage);
 
-int LoadStageForPlay(std::string_view path, bool find, const StageLoadWait& whileWaiting = {},
-                     cStageLoadResult* result = nullptr, ePathTrust trust = ePathTrust::GameData);
+// Reads a stage for play (LoadStage into the pristine record, on the loader
+// thread) and starts the working copy from it. Nothing changes on failure.
+int LoadStageForPlay(cStageRecords& stages, std::string_view path, bool find, const cLoadContext& context,
+                     const StageLoadWait& whileWaiting = {}, cStageLoadResult* result = nullptr,
+                     ePathTrust trust = ePathTrust::GameData);

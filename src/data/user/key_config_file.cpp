@@ -30,7 +30,7 @@ const char* const kEntryNames[KEY_CONFIG_ENTRIES][3] = {
 cKeyConfigFile::cKeyConfigFile() {
     namespace vk = host::vk;
     // Letter keys have their capital's character code as virtual-key code.
-    static const uint16_t kDefaultCodes[KEY_CONFIG_ENTRIES] = {vk::Left, vk::Right, vk::Up, vk::Down, 'Z', 'X',
+    static constexpr uint16_t kDefaultCodes[KEY_CONFIG_ENTRIES] = {vk::Left, vk::Right, vk::Up, vk::Down, 'Z', 'X',
                                                                'C',      'V',       'A',    'S',      'D', 'F'};
     for (int k = 0; k < KEY_CONFIG_ENTRIES; ++k) m_Entries[k] = cEntry{KEY_CONFIG_KEYBOARD, kDefaultCodes[k], 0};
 }

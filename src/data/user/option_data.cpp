@@ -10,7 +10,7 @@ void cOptionData::RegisterFields(uint32_t) {
     Text("strRankName", m_strRankName);
 }
 
-void cOptionData::FixUpAfterLoad() {
+void cOptionData::FixUpAfterLoad(const cLoadContext& context) {
     m_nColorSet = std::clamp(m_nColorSet, 0, kMaxColorSet);
     m_bMusic = m_bMusic != 0 ? 1 : 0;
     m_nSeVolume = std::clamp(m_nSeVolume, 0, kMaxSeVolume);

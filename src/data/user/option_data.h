@@ -30,7 +30,7 @@ public:
     void RegisterFields(uint32_t version) override;
     // The options scene only ever steps within these ranges; a file outside
     // them would index the volume table or name a colour set that is not there.
-    void FixUpAfterLoad() override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
 };
 
 class cBootData : public cDataRecord {

@@ -99,8 +99,8 @@ void cPlayData::Tail(cRecordIO& io) {
     io.IntList("variables", m_vecVariables);
 }
 
-void cPlayData::AfterLoad() {
-    uint32_t v = g_nLoadVersion;
+void cPlayData::AfterLoad(const cLoadContext& context) {
+    uint32_t v = context.nVersion;
     if (v < 166) m_bBgmLoop = 1;
     if (v < 169) m_bAutoSave = 0;
     if (v < 182) m_nHpSum = m_nSpSum = 0;
@@ -112,7 +112,7 @@ void cPlayData::AfterLoad() {
     m_nEnteredPoint = m_nEnteredEntry = -1;
 }
 
-void cPlayData::FixUpAfterLoad() {
+void cPlayData::FixUpAfterLoad(const cLoadContext& context) {
     // A file with short lists would stop the game at the first flag, variable
     // or carried kind it lacks; the missing ones are zero, as in a new game.
     if (m_vecStoredFlags.size() < CARRY_KIND_COUNT) m_vecStoredFlags.resize(CARRY_KIND_COUNT, 0);
@@ -121,7 +121,7 @@ void cPlayData::FixUpAfterLoad() {
     ApplyLimits();
 }
 
-void cPlayData::BeforeSave() { ApplyLimits(); }
+void cPlayData::BeforeSave(const cLoadRules& rules) { ApplyLimits(); }
 
 void cPlayData::ApplyLimits() {
     if (!m_Limits.bKnown) return;

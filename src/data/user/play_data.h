@@ -108,9 +108,9 @@ public:
 
     void RegisterFields(uint32_t version) override;
     void Tail(cRecordIO& io) override;
-    void AfterLoad() override;
-    void FixUpAfterLoad() override;
-    void BeforeSave() override;
+    void AfterLoad(const cLoadContext& context) override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
+    void BeforeSave(const cLoadRules& rules) override;
 
     // ---- operations on the record ----
 

@@ -68,16 +68,16 @@ void cRankingData::AddMissingTables() {
         m_vecTables.push_back(cRankingTable::NewTable(static_cast<int>(genre)));
 }
 
-void cRankingData::AfterLoad() {
+void cRankingData::AfterLoad(const cLoadContext& context) {
     // Files from before the HP and SP genres hold three tables.
-    if (g_nLoadVersion <= 180) {
+    if (context.nVersion <= 180) {
         AddMissingTables();
         At(m_vecTables, 3).m_bLargerIsBetter = 1;
         At(m_vecTables, 4).m_bLargerIsBetter = 1;
     }
 }
 
-void cRankingData::FixUpAfterLoad() { AddMissingTables(); }
+void cRankingData::FixUpAfterLoad(const cLoadContext& context) { AddMissingTables(); }
 
 cRankingTable& cRankingData::Table(int genre) { return At(m_vecTables, genre); }
 

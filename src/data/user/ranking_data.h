@@ -54,9 +54,9 @@ public:
     cRankingData();
 
     void Tail(cRecordIO& io) override;
-    void AfterLoad() override;
+    void AfterLoad(const cLoadContext& context) override;
     // A table missing from a damaged file is a new table: every genre has one.
-    void FixUpAfterLoad() override;
+    void FixUpAfterLoad(const cLoadContext& context) override;
     void AddMissingTables();
 
     // The table of `genre` (0..4), through the checked access.

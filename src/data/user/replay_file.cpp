@@ -16,18 +16,19 @@ void cReplayFile::Content(cRecordIO& io) {
     if (io.Version() >= REPLAY_PROGRESS_VERSION) io.SingleChild("progress", m_Progress);
 }
 
-bool SaveReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& recording, cPlayData& snapshot) {
+bool SaveReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& recording, cPlayData& snapshot,
+                    const cLoadRules& rules) {
     cReplayFileRef file(stage, recording, snapshot);
-    return SaveUserFile(gamePath, file, ePathTrust::Player);
+    return SaveUserFile(gamePath, file, ePathTrust::Player, rules);
 }
 
 eUserFileLoad LoadReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& recording,
-                             cPlayData& progress, ePathTrust trust) {
+                             cPlayData& progress, ePathTrust trust, const cLoadContext& context) {
     cReplayData newRecording;
     cPlayData newProgress;
     newProgress.m_Limits = progress.m_Limits;
     cReplayFileRef file(stage, newRecording, newProgress);
-    eUserFileLoad result = LoadUserFile(gamePath, file, trust);
+    eUserFileLoad result = LoadUserFile(gamePath, file, trust, context);
     if (result != eUserFileLoad::Loaded) return result;
     recording = std::move(newRecording);
     recording.ResetPlayback();

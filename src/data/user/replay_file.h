@@ -40,9 +40,11 @@ public:
     void Content(cRecordIO& io) override;
 };
 
-// Writes the recording with its snapshot and the stage. `gamePath` is the
-// name the player chose.
-bool SaveReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& recording, cPlayData& snapshot);
+// Writes the recording with its snapshot and the stage, checked against
+// `rules` (the project's palettes and database sizes). `gamePath` is the name
+// the player chose.
+bool SaveReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& recording, cPlayData& snapshot,
+                    const cLoadRules& rules = {});
 
 // Reads a replay. On Loaded, `recording` holds the replay (playback at its
 // start) and, for files of version 173 on, `progress` the snapshot (it keeps
@@ -50,6 +52,8 @@ bool SaveReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& 
 // recording and the progress are untouched, but `stage` may hold part of the
 // file's stage: the caller loads its stage again or gives up. A name from
 // the game's own data (`trust` GameData) may not leave the game folder; a
-// name the player gave may point anywhere.
+// name the player gave may point anywhere. The stage is read with `context`
+// as a stage file is.
 eUserFileLoad LoadReplayFile(std::string_view gamePath, cDataRecord& stage, cReplayData& recording,
-                             cPlayData& progress, ePathTrust trust = ePathTrust::Player);
+                             cPlayData& progress, ePathTrust trust = ePathTrust::Player,
+                             const cLoadContext& context = {});

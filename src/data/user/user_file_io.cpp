@@ -9,7 +9,8 @@
 #include "data/game_path.h"
 #include "data/user/atomic_save.h"
 
-eUserFileLoad LoadUserFile(std::string_view gamePath, cDataFileContent& content, ePathTrust trust) {
+eUserFileLoad LoadUserFile(std::string_view gamePath, cDataFileContent& content, ePathTrust trust,
+                           const cLoadContext& context) {
     std::string disk;
     if (!ResolveGamePath(gamePath, disk, trust)) {
         ReportLog("%.*s: the name is refused", static_cast<int>(gamePath.size()), gamePath.data());
@@ -18,6 +19,7 @@ eUserFileLoad LoadUserFile(std::string_view gamePath, cDataFileContent& content,
     struct stat st;
     if (::stat(disk.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return eUserFileLoad::Missing;
     cDataReader file;
+    file.SetContext(context);
     bool ok = file.OpenDisk(disk, content.HasVersionHeader());
     // No writer ever wrote version 0: it is what a file that was never
     // filled in (a crash before the data reached the disk) holds.
@@ -37,14 +39,15 @@ eUserFileLoad LoadUserFile(std::string_view gamePath, cDataFileContent& content,
     return eUserFileLoad::Damaged;
 }
 
-std::string UserFileBytes(cDataFileContent& content) {
+std::string UserFileBytes(cDataFileContent& content, const cLoadRules& rules) {
     cDataWriter writer(content.HasVersionHeader());
+    writer.SetRules(rules);
     SaveDataContent(writer, content);
     const auto& bytes = writer.Bytes();
     return std::string(bytes.begin(), bytes.end());
 }
 
-bool SaveUserFile(std::string_view gamePath, cDataFileContent& content, ePathTrust trust) {
+bool SaveUserFile(std::string_view gamePath, cDataFileContent& content, ePathTrust trust, const cLoadRules& rules) {
     std::string disk;
     if (!ResolveGamePath(gamePath, disk, trust)) {
         ReportLog("%.*s: the name is refused", static_cast<int>(gamePath.size()), gamePath.data());
@@ -52,7 +55,7 @@ bool SaveUserFile(std::string_view gamePath, cDataFileContent& content, ePathTru
     }
     std::string bytes;
     try {
-        bytes = UserFileBytes(content);
+        bytes = UserFileBytes(content, rules);
     } catch (const std::exception& e) {
         ReportLog("%s: not saved (%s)", disk.c_str(), e.what());
         return false;

@@ -21,15 +21,16 @@ enum class eUserFileLoad {
 // `content`, which the caller made fresh. On Missing or Damaged, `content`
 // may hold part of the file: throw it away.
 eUserFileLoad LoadUserFile(std::string_view gamePath, cDataFileContent& content,
-                           ePathTrust trust = ePathTrust::GameData);
+                           ePathTrust trust = ePathTrust::GameData, const cLoadContext& context = {});
 
 // Writes `content` at the current save version to the file through a
 // temporary file and a rename. False (with one report-log line) when it cannot
 // be written; the previous file stays as it was.
-bool SaveUserFile(std::string_view gamePath, cDataFileContent& content, ePathTrust trust = ePathTrust::GameData);
+bool SaveUserFile(std::string_view gamePath, cDataFileContent& content, ePathTrust trust = ePathTrust::GameData,
+                  const cLoadRules& rules = {});
 
 // The bytes a save would write (tools, tests).
-std::string UserFileBytes(cDataFileContent& content);
+std::string UserFileBytes(cDataFileContent& content, const cLoadRules& rules = {});
 
 // One record as a whole file ("user_data\\Option.dat"): loads into a fresh
 // record and keeps it only when the file was read whole; otherwise `record`

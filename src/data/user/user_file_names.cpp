@@ -28,7 +28,7 @@ std::string_view StoredFileNamePart(std::string_view name) {
 }
 
 std::string RankingFileName(int playKind, std::string_view stageKey) {
-    static const char* const kFolders[] = {kStoryFolder, kChallengeFolder, kFreeFolder};
+    static constexpr const char* kFolders[] = {kStoryFolder, kChallengeFolder, kFreeFolder};
     if (playKind < 0 || playKind > 2) return {};
     std::string name(StoredFileNamePart(stageKey));
     return FormatText("%s%s%s", kFolders[playKind], name.c_str(), "rkg");

@@ -1,14 +1,23 @@
-#include "audio/sound_startup.h"
+#include "app/frame/game_audio.h"
 
 #include <memory>
 
+#include "app/frame/runtime.h"
 #include "audio/audio_output.h"
-#include "audio/sound_requests.h"
 #include "audio/sound_system.h"
 #include "audio/volume.h"
 #include "core/log.h"
-#include "core/runtime.h"
+#include "core/requests.h"
 #include "host/host.h"
+#include "input/player_input.h"
+
+void InstallSoundRequestHandlers(cRuntime& rt) {
+    SetRequestHandler(UM_SOUND, [&rt](long wParam, long) {
+        RequestSound(rt, wParam);
+        return 1;
+    });
+    SetRequestHandler(UM_MUSIC, [&rt](long wParam, long lParam) { return RequestMusic(rt, wParam, lParam); });
+}
 
 void CreateAudio(cRuntime& rt, cMusicCatalog catalog, MidiMusicFactory midi) {
     if (!rt.pSound || !rt.pBgm) {
@@ -18,7 +27,7 @@ void CreateAudio(cRuntime& rt, cMusicCatalog catalog, MidiMusicFactory midi) {
     }
     rt.pBgm->SetCatalog(std::move(catalog));
     rt.pBgm->SetMidiFactory(std::move(midi));
-    InstallSoundRequestHandlers();
+    InstallSoundRequestHandlers(rt);
 }
 
 void StartTitleMusic(cRuntime& rt, bool musicOn) {
@@ -51,4 +60,19 @@ void ReleaseAudio(cRuntime& rt) {
     // Dropping both closes the device.
     rt.pSound.reset();
     rt.pBgm.reset();
+}
+
+void RequestSound(cRuntime& rt, long index) {
+    if (rt.pSound) rt.pSound->PlaySound(index, 0);
+}
+
+int RequestMusic(cRuntime& rt, long operation, long argument) {
+    return rt.pBgm ? rt.pBgm->MusicRequest(operation, argument) : 0;
+}
+
+void PlayCursorSound(cRuntime& rt, const cPlayerInput& input, int axes, int index) {
+    const unsigned directions = input.m_wDir;
+    bool horizontal = (axes & 1) != 0 && (directions & 0x3) != 0;
+    bool vertical = (axes & 2) != 0 && (directions & 0xC) != 0;
+    if (horizontal || vertical) RequestSound(rt, index);
 }
