@@ -1,7 +1,6 @@
 // What the music manager asks of a MIDI player. The manager makes one player
 // per play request through the factory it was given, and deletes the players
-// when another track starts, as the original did with its MIDI stream
-// players. The player renders through the mixer it is given (an audio source
+// when another track starts, so no two MIDI players ever sound at once. The player renders through the mixer it is given (an audio source
 // of its own, added and removed without waiting for the audio thread); the
 // mixer is null when there is no audio device.
 //

@@ -15,7 +15,7 @@ constexpr int kLevels[kVolumeLevelCount] = {-10000, -3000, -2000, -1300, -800, -
 int VolumeOfLevel(int level) { return At(kLevels, level); }
 
 float GainOfVolume(int v) {
-    // DirectSound's lowest volume is silence, not a very quiet sound.
+    // The lowest volume is silence, not a very quiet sound.
     if (v <= kVolumeMin) return 0.0f;
     if (v >= kVolumeMax) return 1.0f;
     return static_cast<float>(std::pow(10.0, static_cast<double>(v) / 2000.0));

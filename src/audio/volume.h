@@ -1,5 +1,5 @@
-// Volumes are kept as DirectSound knew them: hundredths of a decibel, from
-// -10000 (silence) to 0 (full). The options offer eleven levels of them.
+// Volumes are kept in hundredths of a decibel, from -10000 (silence) to 0
+// (full). The options offer eleven levels of them.
 #pragma once
 
 namespace sound {

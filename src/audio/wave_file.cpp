@@ -8,23 +8,19 @@
 #include "core/log.h"
 #include "data/data_stream.h"
 #include "data/game_path.h"
+#include "host/little_endian.h"
 
 namespace sound {
 
 namespace {
 
-// What the old static sound buffers accepted.
+// The sample rates a sound effect may have.
 constexpr int kMinRate = 100;
 constexpr int kMaxRate = 200000;
 constexpr size_t kMinBufferBytes = 4;
 constexpr size_t kMaxBufferBytes = 0x0FFFFFFF;
 // Decoded floats we are willing to hold for one sound (256 MB).
 constexpr long long kMaxDecodedSamples = 64LL << 20;
-
-uint32_t Le32(const unsigned char* p) {
-    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
-uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 struct Chunk {
     bool found = false;
@@ -38,7 +34,7 @@ Chunk FindChunk(const unsigned char* bytes, size_t from, size_t end, const char*
     uint64_t pos = from;
     while (pos + 8 <= end) {
         const unsigned char* h = bytes + pos;
-        uint64_t size = Le32(h + 4);
+        uint64_t size = ReadLe32(h + 4);
         if (std::memcmp(h, id, 4) == 0) return Chunk{true, static_cast<size_t>(pos + 8), size};
         pos += 8 + size + (size & 1);
     }
@@ -51,16 +47,16 @@ WaveParse ParseWave(const unsigned char* bytes, size_t size) {
     WaveParse w;
     if (!bytes || size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
         return w;
-    uint64_t riffEnd = std::min<uint64_t>(uint64_t{8} + Le32(bytes + 4), size);
+    uint64_t riffEnd = std::min<uint64_t>(uint64_t{8} + ReadLe32(bytes + 4), size);
 
     Chunk fmt = FindChunk(bytes, 12, static_cast<size_t>(riffEnd), "fmt ");
     if (!fmt.found || fmt.size < 16 || fmt.offset + 16 > size) return w;
     const unsigned char* f = bytes + fmt.offset;
-    w.format.formatTag = Le16(f);
-    w.format.channels = Le16(f + 2);
-    w.format.rate = static_cast<int>(std::min<uint32_t>(Le32(f + 4), 0x7FFFFFFF));
-    w.format.blockAlign = Le16(f + 12);
-    w.format.bits = Le16(f + 14);
+    w.format.formatTag = ReadLe16(f);
+    w.format.channels = ReadLe16(f + 2);
+    w.format.rate = static_cast<int>(std::min<uint32_t>(ReadLe32(f + 4), 0x7FFFFFFF));
+    w.format.blockAlign = ReadLe16(f + 12);
+    w.format.bits = ReadLe16(f + 14);
     if (w.format.formatTag != 1) return w;
 
     // The sample chunk is looked for after the format chunk, as the reader
@@ -95,7 +91,7 @@ bool DecodeWave(const WaveParse& wave, int outRate, SampleData& out) {
         for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = (static_cast<int>(p[i]) - 128) * (1.0f / 128.0f);
     } else {
         for (size_t i = 0; i < pcm.size(); ++i)
-            pcm[i] = static_cast<int16_t>(Le16(p + 2 * i)) * (1.0f / 32768.0f);
+            pcm[i] = static_cast<int16_t>(ReadLe16(p + 2 * i)) * (1.0f / 32768.0f);
     }
     out.channels = fm.channels;
     out.samples = fm.rate == outRate ? std::move(pcm) : ResampleBuffer(pcm.data(), frames, fm.channels, fm.rate, outRate);

@@ -1,5 +1,5 @@
-// RIFF "WAVE" files: PCM, 8 or 16 bit, mono or stereo, at any rate the old
-// sound buffers accepted. Parsing never reads past the bytes it was given: a
+// RIFF "WAVE" files: PCM, 8 or 16 bit, mono or stereo, at 100 to 200000
+// samples a second. Parsing never reads past the bytes it was given: a
 // file that lies about its chunk sizes is refused, not trusted.
 #pragma once
 

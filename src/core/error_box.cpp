@@ -15,7 +15,7 @@ namespace {
 std::mutex g_mutex;
 MessageBoxHandler g_handler;
 
-// The original formatted into 1 KB; longer texts are cut there too.
+// Messages are formatted into 1 KB; longer texts are cut there.
 std::string Format1K(const char* format, va_list args) {
     char buf[1024];
     std::vsnprintf(buf, sizeof buf, format, args);

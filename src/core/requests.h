@@ -1,9 +1,8 @@
-// Requests from the game side to the main thread, in place of the original's
-// custom window messages. A request is synchronous: the sender waits until
-// the main thread has answered it, and reads the result (the old
-// g_bRequestDone / g_bRequestOk pair). Once the program is closing, requests
-// are refused at once with 0 so that no sender waits on a thread that is
-// itself waiting for the sender to end.
+// Requests from the game side to the main thread (ranking name, file
+// choices, sounds, music, device reset). A request is synchronous: the sender
+// waits until the main thread has answered it, and reads the result. Once
+// the program is closing, requests are refused at once with 0 so that no
+// sender waits on a thread that is itself waiting for the sender to end.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
-// cThread: a game-side thread with a small message queue of its own, in the
-// manner of the original's thread objects. Ending is cooperative: Exit posts
-// WM_QUIT and waits until the thread's procedure has seen it and returned;
-// nothing is terminated by force, so no lock is ever left held.
+// cThread: a game-side thread with a small message queue of its own. Ending
+// is cooperative: Exit posts WM_QUIT and waits until the thread's procedure
+// has seen it and returned; nothing is terminated by force, so no lock is
+// ever left held.
 #pragma once
 
 #include <atomic>

@@ -11,16 +11,13 @@
 #include "core/log.h"
 #include "data/data_version.h"
 #include "data/user/atomic_save.h"
+#include "host/little_endian.h"
 
 uint32_t g_nSaveVersion = DATA_VERSION;
 
 namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
-
-uint32_t LoadU32(const uint8_t* p) {
-    return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
-}
 
 }  // namespace
 
@@ -74,7 +71,7 @@ bool cDataReader::OpenMemory(std::vector<uint8_t> bytes, const std::string& name
             Fail("the file is shorter than its version word");
             return false;
         }
-        loadContext_.nVersion = LoadU32(data_.data());
+        loadContext_.nVersion = ReadLe32(data_.data());
         pos_ = 4;
     }
     return true;
@@ -122,7 +119,7 @@ bool cDataReader::Need(size_t n, const char* what) {
 
 uint32_t cDataReader::U32(const char* what) {
     if (!Need(4, what)) return 0;
-    uint32_t v = LoadU32(Here());
+    uint32_t v = ReadLe32(Here());
     pos_ += 4;
     return v;
 }
@@ -177,11 +174,7 @@ cDataWriter::cDataWriter(bool versionHeader) {
     if (versionHeader) U32(g_nSaveVersion);
 }
 
-void cDataWriter::U32(uint32_t v) {
-    uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-                    static_cast<uint8_t>(v >> 24)};
-    data_.insert(data_.end(), b, b + 4);
-}
+void cDataWriter::U32(uint32_t v) { AppendLe32(data_, v); }
 
 void cDataWriter::Write(const void* src, size_t n) {
     const uint8_t* p = static_cast<const uint8_t*>(src);
@@ -202,7 +195,7 @@ bool cDataWriter::Commit(const std::string& diskPath, std::string* error) const 
                               error);
 }
 
-// ---- described opens ----
+// ---- opening by stored names ----
 
 bool DataFileOpenRead(std::string_view gamePath, cDataReader& file, ePathTrust trust) {
     if (gamePath.empty()) gamePath = "err";

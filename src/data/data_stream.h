@@ -126,7 +126,7 @@ private:
     cLoadRules rules_;
 };
 
-// The described open operations over stored game names ("data\\System.dat").
+// Opening files by their stored game names ("data\\System.dat").
 // An empty name is "err", which does not exist.
 bool DataFileOpenRead(std::string_view gamePath, cDataReader& file, ePathTrust trust = ePathTrust::GameData);
 // Starts `file` with the save version; the disk path it will be committed to

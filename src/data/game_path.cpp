@@ -21,8 +21,8 @@ bool Exists(const std::string& path) {
 
 std::string FoldCase(const std::string& utf8) {
     std::string s = utf8;
-    // Windows folds ASCII letters (and more, but project names keep to these
-    // for the parts that differ in case).
+    // ASCII letters are folded; project names keep to these for the parts
+    // that differ in case.
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;

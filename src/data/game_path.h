@@ -1,5 +1,5 @@
-// Windows names on Linux. The game's files name each other with "\" and were
-// matched case-insensitively on Windows, in Shift-JIS. One resolver maps such
+// Stored names on disk. The game's files name each other with "\", in
+// Shift-JIS, and match names without regard to case. One resolver maps such
 // a name onto the disk: separators found Shift-JIS-aware (0x5C can be the
 // second byte of a double-byte character), each component tried exactly (as
 // UTF-8, then as the raw bytes) and then case-insensitively against its

@@ -210,7 +210,7 @@ private:
     cDataWriter& file_;
 };
 
-// The described list operations. LoadRecordList reads u32 K, resizes the
+// Whole lists of records. LoadRecordList reads u32 K, resizes the
 // list to K (new elements are copies of a new record of the class, kept
 // elements keep their values) and loads each element in turn.
 template <class T>

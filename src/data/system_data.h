@@ -68,6 +68,8 @@ public:
 
     cSystemData();
 
+    // A number in parentheses is the file version that brought the setting;
+    // older files leave it at its default.
     std::string m_strTitle;
     int32_t m_bExtraLife = 0;             // (185)
     int32_t m_nExtraLifeScore = 0;

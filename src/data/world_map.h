@@ -33,7 +33,7 @@ public:
     int32_t m_nVarNum = 0;
     int32_t m_nVarValue = 0;
     int32_t m_nVarCompare = 0;
-    int32_t m_nMinTotalScore = 0;  // (209)
+    int32_t m_nMinTotalScore = 0;  // files from version 209 on
     std::string m_strName;
     std::string m_strFile;
     void RegisterFields(uint32_t version) override;

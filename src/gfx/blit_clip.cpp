@@ -7,8 +7,8 @@ namespace {
 
 // One axis of an unscaled copy. The source is first cut to its surface
 // without moving the destination (a negative source position shifts the
-// picture; callers of the original layer rely on the same result), then the
-// destination overhang is taken off the source.
+// picture, and the game's drawing relies on that), then the destination
+// overhang is taken off the source.
 bool ClipPlainAxis(int dstSize, int srcSize, int& d, int len, int& s, int& outLen) {
     long long lo = s, hi = static_cast<long long>(s) + len, dd = d;
     if (lo < 0) lo = 0;

@@ -9,7 +9,8 @@
 
 namespace {
 
-// The twenty colours Windows reserves in an 8-bit palette.
+// The twenty fixed colours of an 8-bit palette, ten at each end, which the
+// game's pictures keep free.
 constexpr uint8_t kStaticLow[10][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},     {128, 128, 0},
                                    {0, 0, 128},     {128, 0, 128}, {0, 128, 128},   {192, 192, 192},
                                    {192, 220, 192}, {166, 202, 240}};

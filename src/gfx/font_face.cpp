@@ -129,8 +129,8 @@ bool cFontFace::Open(const std::string& faceName, int width, int height) {
         return false;
     }
     FT_Face f = impl_->face;
-    // The cell height asked of the font covers ascent and descent together,
-    // as a positive height did for the system's font mapper.
+    // The cell height asked of the font covers ascent and descent together
+    // (a positive height in the project's font settings means the cell).
     long em = f->units_per_EM > 0 ? f->units_per_EM : 1000;
     long asc = f->ascender, desc = -f->descender;
     long cell = asc + desc > 0 ? asc + desc : em;

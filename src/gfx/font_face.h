@@ -1,5 +1,5 @@
 // The system font of the port: a face found through fontconfig, rasterised
-// by FreeType in monochrome (crisp, as the original drew text unsmoothed).
+// by FreeType in monochrome (crisp: the game's texts are drawn unsmoothed).
 #pragma once
 
 #include <cstdint>

@@ -39,8 +39,8 @@ struct Event {
     int editLength = 0;
 };
 
-// A game controller seen as the old joystick interface saw it: axes 0..65535
-// with the centre at 32767, and a button word.
+// A game controller as the game reads it: axes 0..65535 with the centre at
+// 32767, and a button word.
 struct JoystickState {
     bool connected = false;
     uint32_t x = 32767, y = 32767, z = 32767, r = 32767, u = 32767, v = 32767;

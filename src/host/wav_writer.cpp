@@ -4,17 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "host/little_endian.h"
+
 namespace host {
 
-namespace {
-void Put32(unsigned char* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-void Put16(unsigned char* p, uint16_t v) {
-    p[0] = static_cast<unsigned char>(v);
-    p[1] = static_cast<unsigned char>(v >> 8);
-}
-}  // namespace
 
 WavWriter::~WavWriter() { Close(); }
 
@@ -34,17 +27,17 @@ bool WavWriter::Open(const std::string& path, int rate, std::string& error) {
 void WavWriter::WriteHeader() {
     unsigned char h[44];
     std::copy_n("RIFF", 4, h);
-    Put32(h + 4, 36 + dataBytes_);
+    PutLe32(h + 4, 36 + dataBytes_);
     std::copy_n("WAVEfmt ", 8, h + 8);
-    Put32(h + 16, 16);
-    Put16(h + 20, 1);
-    Put16(h + 22, 2);
-    Put32(h + 24, static_cast<uint32_t>(rate_));
-    Put32(h + 28, static_cast<uint32_t>(rate_) * 4);
-    Put16(h + 32, 4);
-    Put16(h + 34, 16);
+    PutLe32(h + 16, 16);
+    PutLe16(h + 20, 1);
+    PutLe16(h + 22, 2);
+    PutLe32(h + 24, static_cast<uint32_t>(rate_));
+    PutLe32(h + 28, static_cast<uint32_t>(rate_) * 4);
+    PutLe16(h + 32, 4);
+    PutLe16(h + 34, 16);
     std::copy_n("data", 4, h + 36);
-    Put32(h + 40, dataBytes_);
+    PutLe32(h + 40, dataBytes_);
     std::fseek(file_, 0, SEEK_SET);
     std::fwrite(h, 1, sizeof h, file_);
     std::fseek(file_, 0, SEEK_END);
@@ -55,7 +48,7 @@ void WavWriter::Write(const float* samples, int frames) {
     std::vector<unsigned char> bytes(static_cast<size_t>(frames) * 4);
     for (int i = 0; i < frames * 2; ++i) {
         float s = std::clamp(samples[i], -1.0f, 1.0f);
-        Put16(&bytes[i * 2], static_cast<uint16_t>(static_cast<int16_t>(std::lround(s * 32767.0f))));
+        PutLe16(&bytes[i * 2], static_cast<uint16_t>(static_cast<int16_t>(std::lround(s * 32767.0f))));
     }
     // A WAV file cannot describe more than 4 GB; stop writing rather than wrap.
     if (dataBytes_ > 0xFFFFFFFFu - 44 - bytes.size()) return;

@@ -18,7 +18,7 @@ constexpr int INPUT_SOURCE_KEYBOARD = 2;
 constexpr int INPUT_REPEAT_DELAY = 18;
 constexpr int INPUT_REPEAT_INTERVAL = 6;
 
-// Axis thresholds of the old joystick interface (0..65535, centre 32767).
+// Axis thresholds of the joystick readings (0..65535, centre 32767).
 constexpr uint32_t JOY_AXIS_LOW = 10000;
 constexpr uint32_t JOY_AXIS_HIGH = 55535;
 

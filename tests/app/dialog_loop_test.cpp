@@ -43,18 +43,23 @@ protected:
     cScriptedHeadless host;
 };
 
-TEST_F(DialogLoop, RunsUntilTheDialogFinishes) {
-    cCountingDialog dialog(5, 0);
-    EXPECT_EQ(RunInGameDialog(dialog, -1, -2), 7);
-    EXPECT_EQ(dialog.m_nFrames, 5);
-    EXPECT_EQ(CloseRequestCount(), 0);
-}
-
-TEST_F(DialogLoop, AWindowCloseCancelsTheDialogAndIsPassedOn) {
-    cCountingDialog dialog(50, 3);
-    EXPECT_EQ(RunInGameDialog(dialog, -1, -2), -1);
-    EXPECT_EQ(dialog.m_nFrames, 3);
-    EXPECT_EQ(CloseRequestCount(), 1);
+// The dialog runs until it finishes (its result comes back) or the window is
+// closed (the cancel result, and the close request passed on).
+TEST_F(DialogLoop, RunsUntilTheDialogFinishesOrTheWindowCloses) {
+    struct cCase {
+        int finishAt, closeAt;
+        int result, frames, closeRequests;
+    } const cases[] = {
+        {5, 0, 7, 5, 0},
+        {50, 3, -1, 3, 1},
+    };
+    for (const cCase& c : cases) {
+        ResetCloseRequests();
+        cCountingDialog dialog(c.finishAt, c.closeAt);
+        EXPECT_EQ(RunInGameDialog(dialog, -1, -2), c.result) << c.finishAt;
+        EXPECT_EQ(dialog.m_nFrames, c.frames) << c.finishAt;
+        EXPECT_EQ(CloseRequestCount(), c.closeRequests) << c.finishAt;
+    }
     ResetCloseRequests();
 }
 

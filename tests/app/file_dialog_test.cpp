@@ -66,7 +66,7 @@ TEST(FileDialogListing, MatchingFilesWithTheirShiftJisNames) {
     Touch(dir / "c.rpl4_576");
     Touch(dir / "notes.txt");
     std::filesystem::create_directory(dir / "folder.stg4_576");
-    // A name copied from Windows keeps its Shift-JIS bytes; "ソ" ends in 0x5C.
+    // A name written by the editor keeps its Shift-JIS bytes; "ソ" ends in 0x5C.
     Touch(dir / Utf8ToSjis("ステージ.stg4_576"));
     Touch(dir / Utf8ToSjis("ソ.stg4_576"));
     Touch(dir / "森.stg4_576");

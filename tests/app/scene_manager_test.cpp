@@ -41,7 +41,7 @@ private:
     bool m_bThrow;
 };
 
-class SceneManagerTest : public ::testing::Test {
+class SceneManager : public ::testing::Test {
 protected:
     void SetUp() override {
         g_events.clear();
@@ -71,7 +71,7 @@ std::vector<std::string> WithoutRepeats(const std::vector<std::string>& events) 
     return out;
 }
 
-TEST_F(SceneManagerTest, FadeOutHandsOverAndTheOldSceneIsDeleted) {
+TEST_F(SceneManager, FadeOutHandsOverAndTheOldSceneIsDeleted) {
     cSceneManager& sm = *rt->pSceneManager;
     sm.SetSceneFactory([](cRuntime& runtime, int n) -> std::unique_ptr<cScene> {
         return std::make_unique<cProbeScene>(runtime, n, n == 0 ? 5 : -1, 2, false);
@@ -88,7 +88,7 @@ TEST_F(SceneManagerTest, FadeOutHandsOverAndTheOldSceneIsDeleted) {
     EXPECT_EQ(sm.Scene(0), nullptr);
 }
 
-TEST_F(SceneManagerTest, RequestingTheCurrentSceneKeepsTheObject) {
+TEST_F(SceneManager, RequestingTheCurrentSceneKeepsTheObject) {
     cSceneManager& sm = *rt->pSceneManager;
     sm.SetSceneFactory([](cRuntime& runtime, int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(runtime, n, n, 1, false); });
     sm.m_nScene = 4;
@@ -100,7 +100,7 @@ TEST_F(SceneManagerTest, RequestingTheCurrentSceneKeepsTheObject) {
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "init4"), 1);
 }
 
-TEST_F(SceneManagerTest, TextThrownByInitAsksToClose) {
+TEST_F(SceneManager, TextThrownByInitAsksToClose) {
     cSceneManager& sm = *rt->pSceneManager;
     sm.SetSceneFactory([](cRuntime& runtime, int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(runtime, n, -1, 0, true); });
     EXPECT_EQ(sm.Frame(), 1);
@@ -111,7 +111,7 @@ TEST_F(SceneManagerTest, TextThrownByInitAsksToClose) {
     EXPECT_GE(sm.Current()->m_nState, 0);
 }
 
-TEST_F(SceneManagerTest, FramesArePacedOnTheHostClock) {
+TEST_F(SceneManager, FramesArePacedOnTheHostClock) {
     cSceneManager& sm = *rt->pSceneManager;
     sm.SetSceneFactory([](cRuntime& runtime, int n) -> std::unique_ptr<cScene> { return std::make_unique<cProbeScene>(runtime, n, -1, 0, false); });
     uint32_t start = h->NowMs();

@@ -136,7 +136,7 @@ TEST_F(TitleRequests, ACommandLineFileThatDoesNotLoadLeavesTheTitle) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("missing.stg4 が読み込めません！"), std::string::npos) << boxes[0];
 
-    // The original's stage argument started the stage first: left alone.
+    // A stage file named alone on the command line started the stage first: left alone.
     Sm().m_nScene = SCENE_STAGE;
     Session().m_nGameMode = 3;
     Session().m_bDirectStart = 1;

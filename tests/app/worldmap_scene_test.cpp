@@ -460,7 +460,7 @@ TEST_F(WorldMapScene, OnlyEnabledMenuEntriesAreShown) {
 }
 
 TEST_F(WorldMapScene, TheBackgroundPictureScrollsWithTheView) {
-    if (!std::filesystem::exists("bmp/WorldBack.bmp")) GTEST_SKIP() << "the demo game's pictures were not built";
+    ASSERT_TRUE(std::filesystem::exists("bmp/WorldBack.bmp")) << "the demo game's pictures are built before this test";
     cWorldMapData& map = *runtime->pWorldMap;
     map.m_bBackPicture = 1;
     map.m_Cells[static_cast<size_t>(2 * map.m_nPitch + 3)] = 99;  // no tile type: the picture shows
@@ -493,7 +493,7 @@ TEST_F(WorldMapScene, TheBackgroundPictureScrollsWithTheView) {
 }
 
 TEST_F(WorldMapScene, PointIconsOnTheMapSurface) {
-    if (!std::filesystem::exists("bmp/WorldEvent.bmp")) GTEST_SKIP() << "the demo game's pictures were not built";
+    ASSERT_TRUE(std::filesystem::exists("bmp/WorldEvent.bmp")) << "the demo game's pictures are built before this test";
     cWorldMapData& map = *runtime->pWorldMap;
     cWorldMapPosItemData cleared = StageEntry(4, "data\\stg4\\meadow-1.stg4", true), other = cleared, hidden = cleared;
     cleared.m_nIconRow = 1;

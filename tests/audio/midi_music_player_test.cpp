@@ -16,7 +16,7 @@
 
 namespace {
 
-class MidiMusicPlayerTest : public ::testing::Test {
+class MidiMusicPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(dir_ / "bgm");
@@ -38,7 +38,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MidiMusicPlayerTest, PlayersAreHeardThroughTheMixerOneAfterAnother) {
+TEST_F(MidiMusicPlayer, PlayersAreHeardThroughTheMixerOneAfterAnother) {
     miditest::CapturedLog log;
     sound::Mixer mixer(44100);
     MidiMusicFactory factory = MakeMidiMusicFactory("");
@@ -63,7 +63,7 @@ TEST_F(MidiMusicPlayerTest, PlayersAreHeardThroughTheMixerOneAfterAnother) {
     EXPECT_EQ(text.find("MIDI : ", first + 1), std::string::npos);
 }
 
-TEST_F(MidiMusicPlayerTest, MissingFilesAndAMissingDeviceLeaveSilence) {
+TEST_F(MidiMusicPlayer, MissingFilesAndAMissingDeviceLeaveSilence) {
     sound::Mixer mixer(44100);
     MidiMusicFactory factory = MakeMidiMusicFactory("");
     std::unique_ptr<cMidiMusic> missing = factory(&mixer);

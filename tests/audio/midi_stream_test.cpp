@@ -25,7 +25,7 @@ namespace {
 constexpr int kRate = 44100;
 
 // A game folder of its own, current while the test runs.
-class MidiStreamTest : public ::testing::Test {
+class MidiStream : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(dir_ / "bgm");
@@ -75,7 +75,7 @@ Bytes NotesAt(const std::vector<uint32_t>& ticks, uint32_t endTick, int division
 
 }  // namespace
 
-TEST_F(MidiStreamTest, EventsLandOnTheirSampleWhateverTheChunks) {
+TEST_F(MidiStream, EventsLandOnTheirSampleWhateverTheChunks) {
     // 480 ticks a quarter at 120 beats a minute: a tick is 45.9375 samples.
     std::string name = Write("timing.mid", NotesAt({0, 1, 7, 480, 481, 4800}, 5000));
     for (std::vector<int> chunks : {std::vector<int>{1024}, {1}, {333, 4096, 17}, {44100}}) {
@@ -90,7 +90,7 @@ TEST_F(MidiStreamTest, EventsLandOnTheirSampleWhateverTheChunks) {
     }
 }
 
-TEST_F(MidiStreamTest, TempoChangesTakeEffectFromTheirTick) {
+TEST_F(MidiStream, TempoChangesTakeEffectFromTheirTick) {
     Track t;
     t.Tempo(0, 500000).Ev(0, {0x90, 60, 1}).Ev(480, {0x90, 61, 1});  // 22050
     t.Tempo(0, 250000).Ev(480, {0x90, 62, 1});                        // + 11025
@@ -102,7 +102,7 @@ TEST_F(MidiStreamTest, TempoChangesTakeEffectFromTheirTick) {
     EXPECT_EQ(NoteOnSamples(), (std::vector<int64_t>{0, 22050, 33075, 60637}));
 }
 
-TEST_F(MidiStreamTest, SmpteDivisionCountsFramesAndTicks) {
+TEST_F(MidiStream, SmpteDivisionCountsFramesAndTicks) {
     // 25 frames a second of 40 ticks: a tick is a millisecond.
     Track t;
     t.Ev(0, {0x90, 60, 1}).Ev(1000, {0x90, 61, 1}).Ev(10, {0x90, 62, 1}).End(0);
@@ -112,7 +112,7 @@ TEST_F(MidiStreamTest, SmpteDivisionCountsFramesAndTicks) {
     EXPECT_EQ(NoteOnSamples(), (std::vector<int64_t>{0, 44100, 44541}));
 }
 
-TEST_F(MidiStreamTest, ALongSongCrossesBuffersWithoutLosingTime) {
+TEST_F(MidiStream, ALongSongCrossesBuffersWithoutLosingTime) {
     Track t;
     const int notes = 7000;  // three and a half buffers
     for (int i = 0; i < notes; ++i) t.Ev(i == 0 ? 0 : 2, {0x90, static_cast<uint8_t>(i % 128), 64});
@@ -127,7 +127,7 @@ TEST_F(MidiStreamTest, ALongSongCrossesBuffersWithoutLosingTime) {
     EXPECT_EQ(stream.GetState(), cMidiStream::STATE_STOPPED);
 }
 
-TEST_F(MidiStreamTest, TheSongEndsAfterItsLongestTrackAndLoopsFromTheTop) {
+TEST_F(MidiStream, TheSongEndsAfterItsLongestTrackAndLoopsFromTheTop) {
     Track a, b;
     a.Tempo(0, 500000).Ev(0, {0x90, 60, 1}).Ev(10, {0x80, 60, 0}).End(0);
     b.Ev(100, {0x91, 62, 1}).End(860);  // the song lasts 960 ticks: 44100 samples
@@ -152,7 +152,7 @@ TEST_F(MidiStreamTest, TheSongEndsAfterItsLongestTrackAndLoopsFromTheTop) {
     EXPECT_EQ(notesOffAtEnds, 3);
 }
 
-TEST_F(MidiStreamTest, PauseHoldsThePositionAndStopRewinds) {
+TEST_F(MidiStream, PauseHoldsThePositionAndStopRewinds) {
     cMidiStream stream(Write("pause.mid", NotesAt({0, 480, 960}, 1000)), output_);
     stream.Play(false);
     Render(10000);
@@ -174,7 +174,7 @@ TEST_F(MidiStreamTest, PauseHoldsThePositionAndStopRewinds) {
     EXPECT_EQ(NoteOnSamples(), (std::vector<int64_t>{0, 72050, 81000, 103050}));
 }
 
-TEST_F(MidiStreamTest, FilesThatFailGiveAPlayerThatNeverPlays) {
+TEST_F(MidiStream, FilesThatFailGiveAPlayerThatNeverPlays) {
     miditest::CapturedLog log;
     cMidiStream missing("bgm\\none.mid", output_);
     cMidiStream format2(Write("f2.mid", Smf(2, 96, {Track{}.End()})), output_);
@@ -192,7 +192,7 @@ TEST_F(MidiStreamTest, FilesThatFailGiveAPlayerThatNeverPlays) {
     EXPECT_NE(text.find("Midi bgm\\f2.mid Init 対応フォーマットが2でない"), std::string::npos);
 }
 
-TEST_F(MidiStreamTest, OneStreamAtATimeOnAnOutput) {
+TEST_F(MidiStream, OneStreamAtATimeOnAnOutput) {
     miditest::CapturedLog log;
     std::string name = Write("a.mid", NotesAt({0}, 10));
     auto first = std::make_unique<cMidiStream>(name, output_);
@@ -212,7 +212,7 @@ TEST_F(MidiStreamTest, OneStreamAtATimeOnAnOutput) {
     EXPECT_EQ(NoteOnSamples().size(), 2u);
 }
 
-TEST_F(MidiStreamTest, AnEmptyLoopingSongDoesNotHoldTheAudioThread) {
+TEST_F(MidiStream, AnEmptyLoopingSongDoesNotHoldTheAudioThread) {
     Track t;
     t.End(0);
     cMidiStream stream(Write("empty.mid", Smf(0, 96, {t})), output_);
@@ -223,7 +223,7 @@ TEST_F(MidiStreamTest, AnEmptyLoopingSongDoesNotHoldTheAudioThread) {
 
 // Players made, played and destroyed on one thread while another renders:
 // no callback may reach a player after its destructor returned.
-TEST_F(MidiStreamTest, PlayersComeAndGoWhileTheAudioThreadRenders) {
+TEST_F(MidiStream, PlayersComeAndGoWhileTheAudioThreadRenders) {
     std::string name = Write("busy.mid", NotesAt({0, 1, 2, 3, 4, 5}, 6, 24, 1000));
     std::atomic<bool> done{false};
     std::thread audio([&] {
@@ -239,10 +239,18 @@ TEST_F(MidiStreamTest, PlayersComeAndGoWhileTheAudioThreadRenders) {
     }
     done = true;
     audio.join();
-    SUCCEED();
+    // Every player took its buffers with it: rendering on starts no note of
+    // theirs, and a new player still gets the output.
+    const size_t notesBefore = NoteOnSamples().size();
+    Render(kRate / 10);
+    EXPECT_EQ(NoteOnSamples().size(), notesBefore);
+    cMidiStream fresh(name, output_);
+    fresh.Play(false);
+    Render(kRate / 10);
+    EXPECT_GT(NoteOnSamples().size(), notesBefore);
 }
 
-TEST_F(MidiStreamTest, ADivisionTheOutputRefusesIsLoggedAndTheDefaultKept) {
+TEST_F(MidiStream, ADivisionTheOutputRefusesIsLoggedAndTheDefaultKept) {
     miditest::CapturedLog log;
     Track t;
     t.Ev(0, {0x90, 60, 1}).Ev(96, {0x90, 61, 1}).End(0);

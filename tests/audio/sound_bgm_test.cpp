@@ -57,7 +57,7 @@ private:
     CallLog* log_;
 };
 
-class BgmTest : public ::testing::Test {
+class BgmPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
         bgm_.SetOggFactory([this] { return std::make_unique<FakeOgg>(&log_); });
@@ -78,7 +78,7 @@ protected:
     cBgmPlayer bgm_{nullptr};
 };
 
-TEST_F(BgmTest, SetTrackRules) {
+TEST_F(BgmPlayer, SetTrackRules) {
     ASSERT_EQ(bgm_.Init(1, 5), 1);
     struct Case {
         const char* name;
@@ -109,7 +109,7 @@ TEST_F(BgmTest, SetTrackRules) {
     EXPECT_EQ(title.nKind, 0);
 }
 
-TEST_F(BgmTest, AutomaticKindTriesOggThenMidi) {
+TEST_F(BgmPlayer, AutomaticKindTriesOggThenMidi) {
     bgm_.Init(1, 5);
     ASSERT_EQ(bgm_.Play(0, 0, 1, 1), 1);
     EXPECT_EQ(bgm_.ChannelState(0), cBgmPlayer::CH_OGG);
@@ -142,7 +142,7 @@ TEST_F(BgmTest, AutomaticKindTriesOggThenMidi) {
     EXPECT_EQ(log_.Joined(), "midi open bgm\\song.mid;midi play loop;");
 }
 
-TEST_F(BgmTest, WaveNamesFailBothWays) {
+TEST_F(BgmPlayer, WaveNamesFailBothWays) {
     bgm_.Init(1, 5);
     bgm_.SetTrack(4, "bgm\\song.wav");
     EXPECT_EQ(bgm_.Play(0, 4, 1, 1), 0);
@@ -152,7 +152,7 @@ TEST_F(BgmTest, WaveNamesFailBothWays) {
     EXPECT_EQ(bgm_.CurrentSlot(), -1);
 }
 
-TEST_F(BgmTest, NoRestartWithoutForce) {
+TEST_F(BgmPlayer, NoRestartWithoutForce) {
     bgm_.Init(1, 5);
     bgm_.Play(0, 0, 1, 1);
     log_.calls.clear();
@@ -162,7 +162,7 @@ TEST_F(BgmTest, NoRestartWithoutForce) {
     EXPECT_TRUE(log_.Has("ogg open bgm\\Title.ogg"));
 }
 
-TEST_F(BgmTest, TheFiveMusicOperations) {
+TEST_F(BgmPlayer, TheFiveMusicOperations) {
     bgm_.Init(1, 5);
     // 0: title, looping as the system data says.
     EXPECT_EQ(bgm_.MusicRequest(0, 0), 1);
@@ -204,7 +204,7 @@ TEST_F(BgmTest, TheFiveMusicOperations) {
     EXPECT_EQ(CloseRequestCount(), 0);
 }
 
-TEST_F(BgmTest, WithoutASceneHintTwoMapRequestsInARowCountAsAMenuMove) {
+TEST_F(BgmPlayer, WithoutASceneHintTwoMapRequestsInARowCountAsAMenuMove) {
     cMusicCatalog c;
     c.BgmFiles = {"", "bgm\\map.ogg"};
     c.MenuMusic = {1, 1, 1, 1};
@@ -221,14 +221,14 @@ TEST_F(BgmTest, WithoutASceneHintTwoMapRequestsInARowCountAsAMenuMove) {
     EXPECT_TRUE(log_.Has("ogg open bgm\\map.ogg"));
 }
 
-TEST_F(BgmTest, AMusicNumberOutsideTheDatabaseTakesTheIndexConvention) {
+TEST_F(BgmPlayer, AMusicNumberOutsideTheDatabaseTakesTheIndexConvention) {
     bgm_.Init(1, 5);
     bgm_.MusicRequest(4, 42);
     EXPECT_EQ(CloseRequestCount(), 1);
     EXPECT_EQ(bgm_.StageMusic(), 42);
 }
 
-TEST_F(BgmTest, MusicOffRefusesQuietly) {
+TEST_F(BgmPlayer, MusicOffRefusesQuietly) {
     // Never started (music switched off at start), and released later.
     EXPECT_EQ(bgm_.MusicRequest(0, 0), 0);
     EXPECT_EQ(bgm_.MusicRequest(4, 99), 0);  // not even a bad number is looked at
@@ -244,7 +244,7 @@ TEST_F(BgmTest, MusicOffRefusesQuietly) {
     EXPECT_EQ(CloseRequestCount(), 0);
 }
 
-TEST_F(BgmTest, AFailedOggStartKeepsMidiPlaying) {
+TEST_F(BgmPlayer, AFailedOggStartKeepsMidiPlaying) {
     std::vector<std::string> boxes;
     SetMessageBoxHandler([&](const std::string& text, const std::string&, eBoxKind) {
         boxes.push_back(text);
@@ -264,7 +264,7 @@ TEST_F(BgmTest, AFailedOggStartKeepsMidiPlaying) {
     EXPECT_EQ(CloseRequestCount(), 0);
 }
 
-TEST_F(BgmTest, WithoutAMidiPlayerMidiRequestsFailQuietly) {
+TEST_F(BgmPlayer, WithoutAMidiPlayerMidiRequestsFailQuietly) {
     bgm_.SetMidiFactory(nullptr);
     bgm_.Init(1, 5);
     EXPECT_EQ(bgm_.MusicRequest(1, 0), 0);
@@ -272,7 +272,7 @@ TEST_F(BgmTest, WithoutAMidiPlayerMidiRequestsFailQuietly) {
     EXPECT_EQ(CloseRequestCount(), 0);
 }
 
-TEST_F(BgmTest, StopAndTheClosePathsOggStop) {
+TEST_F(BgmPlayer, StopAndTheClosePathsOggStop) {
     bgm_.Init(1, 5);
     bgm_.MusicRequest(0, 0);
     log_.calls.clear();
@@ -288,7 +288,7 @@ TEST_F(BgmTest, StopAndTheClosePathsOggStop) {
     EXPECT_TRUE(log_.Has("midi release"));
 }
 
-TEST_F(BgmTest, MusicRequestsDirectAndThroughTheMainThread) {
+TEST_F(BgmPlayer, MusicRequestsDirectAndThroughTheMainThread) {
     cTestRuntime rt;
     auto bgm = std::make_shared<cBgmPlayer>(nullptr);
     bgm->SetOggFactory([this] { return std::make_unique<FakeOgg>(&log_); });

@@ -17,6 +17,7 @@
 #include "data/game_path.h"
 #include "ogg_encoder/ogg_encoder.h"
 #include "support/current_game_dir.h"
+#include "host/little_endian.h"
 
 namespace soundtest {
 
@@ -33,13 +34,6 @@ private:
     cCurrentGameDir dir_;
 };
 
-inline void Put16(std::vector<unsigned char>& b, unsigned v) {
-    b.push_back(static_cast<unsigned char>(v));
-    b.push_back(static_cast<unsigned char>(v >> 8));
-}
-inline void Put32(std::vector<unsigned char>& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
 inline void PutId(std::vector<unsigned char>& b, const char* id) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(id[i]));
 }
@@ -64,20 +58,20 @@ struct WaveRecipe {
 
 inline std::vector<unsigned char> MakeWave(const WaveRecipe& s) {
     std::vector<unsigned char> fmt;
-    Put16(fmt, static_cast<unsigned>(s.formatTag));
-    Put16(fmt, static_cast<unsigned>(s.channels));
-    Put32(fmt, static_cast<uint32_t>(s.rate));
+    AppendLe16(fmt, static_cast<uint16_t>(s.formatTag));
+    AppendLe16(fmt, static_cast<uint16_t>(s.channels));
+    AppendLe32(fmt, static_cast<uint32_t>(s.rate));
     int align = s.blockAlign >= 0 ? s.blockAlign : s.channels * s.bits / 8;
-    Put32(fmt, static_cast<uint32_t>(s.rate * align));
-    Put16(fmt, static_cast<unsigned>(align));
-    Put16(fmt, static_cast<unsigned>(s.bits));
+    AppendLe32(fmt, static_cast<uint32_t>(s.rate * align));
+    AppendLe16(fmt, static_cast<uint16_t>(align));
+    AppendLe16(fmt, static_cast<uint16_t>(s.bits));
     fmt.resize(static_cast<size_t>(s.fmtSize), 0);
 
     std::vector<unsigned char> body;
     PutId(body, "WAVE");
     auto chunk = [&](const char* id, const std::vector<unsigned char>& data, long long sizeDelta) {
         PutId(body, id);
-        Put32(body, static_cast<uint32_t>(static_cast<long long>(data.size()) + sizeDelta));
+        AppendLe32(body, static_cast<uint32_t>(static_cast<long long>(data.size()) + sizeDelta));
         body.insert(body.end(), data.begin(), data.end());
         if (data.size() & 1) body.push_back(0);
     };
@@ -88,7 +82,7 @@ inline std::vector<unsigned char> MakeWave(const WaveRecipe& s) {
 
     std::vector<unsigned char> file;
     PutId(file, "RIFF");
-    Put32(file, static_cast<uint32_t>(static_cast<long long>(body.size()) + s.riffSizeDelta));
+    AppendLe32(file, static_cast<uint32_t>(static_cast<long long>(body.size()) + s.riffSizeDelta));
     file.insert(file.end(), body.begin(), body.end());
     if (s.truncateTo && s.truncateTo < file.size()) file.resize(s.truncateTo);
     return file;
@@ -107,7 +101,7 @@ inline std::vector<unsigned char> Sine16(int frames, int rate, double hz, double
     for (int i = 0; i < frames; ++i) {
         double v = amplitude * std::sin(2.0 * 3.14159265358979323846 * hz * i / rate);
         auto s = static_cast<int16_t>(std::lround(v * 32767.0));
-        for (int c = 0; c < channels; ++c) Put16(pcm, static_cast<uint16_t>(s));
+        for (int c = 0; c < channels; ++c) AppendLe16(pcm, static_cast<uint16_t>(s));
     }
     return pcm;
 }

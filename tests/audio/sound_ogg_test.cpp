@@ -23,7 +23,7 @@ std::vector<unsigned char> ReadBytes(const std::string& path) {
     return b;
 }
 
-class OggTest : public ::testing::Test {
+class OggMusic : public ::testing::Test {
 protected:
     void SetUp() override {
         // A quarter second of 440 Hz at 22050 Hz, mono: the player must convert both.
@@ -34,7 +34,7 @@ protected:
     sound::Mixer mixer_{48000};
 };
 
-TEST_F(OggTest, DecoderReadsAndRewinds) {
+TEST_F(OggMusic, DecoderReadsAndRewinds) {
     std::string error;
     auto d = host::OpenOggDecoder(ReadBytes("bgm/tone.ogg"), error);
     ASSERT_TRUE(d) << error;
@@ -87,7 +87,7 @@ std::vector<unsigned char> WithRate(std::vector<unsigned char> file, uint32_t ra
     return file;
 }
 
-TEST_F(OggTest, RatesNoMusicHasAreRefused) {
+TEST_F(OggMusic, RatesNoMusicHasAreRefused) {
     std::vector<unsigned char> tone = ReadBytes("bgm/tone.ogg");
     ASSERT_EQ(tone[27 + tone[26] + 0], 1);  // the identification packet starts the first page
     std::string error;
@@ -99,7 +99,7 @@ TEST_F(OggTest, RatesNoMusicHasAreRefused) {
     }
 }
 
-TEST_F(OggTest, OpenFailuresLeaveSilence) {
+TEST_F(OggMusic, OpenFailuresLeaveSilence) {
     sound::OggPlayer p(&mixer_);
     EXPECT_FALSE(p.Open("bgm\\missing.ogg"));
     EXPECT_FALSE(p.Open("bgm\\garbage.ogg"));
@@ -110,7 +110,7 @@ TEST_F(OggTest, OpenFailuresLeaveSilence) {
     EXPECT_FALSE(noDevice.Open("bgm\\tone.ogg"));
 }
 
-TEST_F(OggTest, PlayOnceEndsWithTheFile) {
+TEST_F(OggMusic, PlayOnceEndsWithTheFile) {
     sound::OggPlayer p(&mixer_);
     ASSERT_TRUE(p.Open("BGM\\Tone.ogg"));
     p.SetLoop(0);
@@ -128,7 +128,7 @@ TEST_F(OggTest, PlayOnceEndsWithTheFile) {
     EXPECT_NEAR(Rms(again, 2 * 1000, 2 * 11000), 0.354, 0.02);
 }
 
-TEST_F(OggTest, EndlessLoopAndCountedLoop) {
+TEST_F(OggMusic, EndlessLoopAndCountedLoop) {
     sound::OggPlayer endless(&mixer_);
     ASSERT_TRUE(endless.Open("bgm\\tone.ogg"));
     endless.SetLoop(cOggMusic::kLoopEndless);
@@ -147,7 +147,7 @@ TEST_F(OggTest, EndlessLoopAndCountedLoop) {
     EXPECT_EQ(Rms(out, 2 * 24500, out.size()), 0.0);
 }
 
-TEST_F(OggTest, StopRewindsAndLoopsAreSeamlessAcrossCallbacks) {
+TEST_F(OggMusic, StopRewindsAndLoopsAreSeamlessAcrossCallbacks) {
     sound::OggPlayer p(&mixer_);
     ASSERT_TRUE(p.Open("bgm\\tone.ogg"));
     p.SetLoop(0);
@@ -178,7 +178,7 @@ TEST_F(OggTest, StopRewindsAndLoopsAreSeamlessAcrossCallbacks) {
     EXPECT_EQ(small, big);
 }
 
-TEST_F(OggTest, TheMusicManagerPlaysOggThroughTheMixer) {
+TEST_F(OggMusic, TheMusicManagerPlaysOggThroughTheMixer) {
     auto output = std::make_shared<sound::AudioOutput>(nullptr);
     cBgmPlayer bgm(output);
     bgm.SetOggFactory([this] { return std::make_unique<sound::OggPlayer>(&mixer_); });

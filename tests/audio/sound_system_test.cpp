@@ -23,7 +23,7 @@ using soundtest::WaveRecipe;
 
 // A game folder with a few waves, and a sound layer on a virtual device
 // that the test renders by hand.
-class SoundSystemTest : public ::testing::Test {
+class SoundSystem : public ::testing::Test {
 protected:
     void SetUp() override {
         host_ = host::CreateHeadlessHost(host::Options{});
@@ -32,7 +32,7 @@ protected:
         WaveRecipe ramp;
         ramp.bits = 16;
         ramp.rate = 44100;  // the virtual device's rate: no conversion
-        for (int n = 0; n < 1000; ++n) soundtest::Put16(ramp.pcm, static_cast<unsigned>(32768 * (n + 1) / 1000 / 2));
+        for (int n = 0; n < 1000; ++n) AppendLe16(ramp.pcm, static_cast<uint16_t>(32768 * (n + 1) / 1000 / 2));
         soundtest::WriteBytes("wave/ramp.wav", MakeWave(ramp));
         WaveRecipe beep;
         beep.rate = 22050;
@@ -58,7 +58,7 @@ std::vector<std::string> SystemNames() {
     return names;
 }
 
-TEST_F(SoundSystemTest, TableHoldsSystemSoundsThenTheDatabase) {
+TEST_F(SoundSystem, TableHoldsSystemSoundsThenTheDatabase) {
     cSoundSystem s(output_);
     // Database entry 0 is never used; entries 1.. follow the sixteen system slots.
     s.BuildSoundTable(SystemNames(), {"wave\\unused.wav", "wave\\ramp.wav", "wave\\missing.wav", "wave\\beep.wav"});
@@ -84,7 +84,7 @@ TEST_F(SoundSystemTest, TableHoldsSystemSoundsThenTheDatabase) {
     EXPECT_EQ(small.SlotCount(), 16);
 }
 
-TEST_F(SoundSystemTest, LoadSoundTableVolumeZeroUsesEachEntrysOwn) {
+TEST_F(SoundSystem, LoadSoundTableVolumeZeroUsesEachEntrysOwn) {
     cSoundSystem s(output_);
     s.BuildSoundTable(SystemNames(), {});
     s.DS_Init(22050, 8, 1);
@@ -96,7 +96,7 @@ TEST_F(SoundSystemTest, LoadSoundTableVolumeZeroUsesEachEntrysOwn) {
     EXPECT_EQ(s.SlotInfo(0).Voices.at(0).nVolume, -1234);
 }
 
-TEST_F(SoundSystemTest, RoundRobinOverTheVoicesAndRewindOnReplay) {
+TEST_F(SoundSystem, RoundRobinOverTheVoicesAndRewindOnReplay) {
     cSoundSystem s(output_);
     s.BuildSoundTable(SystemNames(), {});
     s.DS_Init(22050, 8, 1);
@@ -124,7 +124,7 @@ TEST_F(SoundSystemTest, RoundRobinOverTheVoicesAndRewindOnReplay) {
     EXPECT_EQ(Mixer().ActiveVoiceCount(), 1);
 }
 
-TEST_F(SoundSystemTest, LoopFlagAndVolumes) {
+TEST_F(SoundSystem, LoopFlagAndVolumes) {
     cSoundSystem s(output_);
     s.BuildSoundTable(SystemNames(), {});
     s.DS_Init(22050, 8, 1);
@@ -155,7 +155,7 @@ TEST_F(SoundSystemTest, LoopFlagAndVolumes) {
     EXPECT_EQ(s.SlotInfo(1).Voices[1].nVolume, 0);
 }
 
-TEST_F(SoundSystemTest, ReleasedSlotsFallSilent) {
+TEST_F(SoundSystem, ReleasedSlotsFallSilent) {
     cSoundSystem s(output_);
     s.BuildSoundTable(SystemNames(), {});
     s.DS_Init(22050, 8, 1);
@@ -208,7 +208,7 @@ std::string ReadText(const std::string& path) {
     return ss.str();
 }
 
-TEST_F(SoundSystemTest, SoundRequestsDirectAndThroughTheMainThread) {
+TEST_F(SoundSystem, SoundRequestsDirectAndThroughTheMainThread) {
     cTestRuntime rt;
     rt->pSound = std::make_shared<cSoundSystem>(output_);
     rt->pSound->BuildSoundTable(SystemNames(), {"", "wave\\ramp.wav"});
@@ -242,7 +242,7 @@ TEST_F(SoundSystemTest, SoundRequestsDirectAndThroughTheMainThread) {
     SetRequestHandler(UM_MUSIC, nullptr);
 }
 
-TEST_F(SoundSystemTest, CursorSoundFollowsTheAxes) {
+TEST_F(SoundSystem, CursorSoundFollowsTheAxes) {
     cTestRuntime rt;
     rt->pSound = std::make_shared<cSoundSystem>(output_);
     rt->pSound->BuildSoundTable(SystemNames(), {});

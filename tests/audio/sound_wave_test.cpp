@@ -79,7 +79,7 @@ TEST(SoundWave, ParseTable) {
     }
     {
         WaveRecipe s = Recipe(1, 8000, 8, Bytes(40, 0x80));
-        s.fmtSize = 14;  // the old WAVEFORMAT without the bit count
+        s.fmtSize = 14;  // the short format chunk, without the bit count
         cases.push_back({"short fmt", s, eWaveResult::ReadFailed, 0});
     }
     {
@@ -213,7 +213,7 @@ TEST(SoundWave, FailedLoadsLeaveTheTraceLine) {
     EXPECT_EQ(sound::LoadWaveFile("wave\\missing.wav", 44100), nullptr);
     EXPECT_EQ(sound::LoadWaveFile("wave\\adpcm.wav", 44100), nullptr);
     EXPECT_EQ(sound::LoadWaveFile("wave\\deep.wav", 44100), nullptr);
-    // Stored names are matched without regard to case, as on Windows.
+    // Stored names are matched without regard to case.
     auto good = sound::LoadWaveFile("WAVE\\Good.WAV", 44100);
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(good->frames, 221);

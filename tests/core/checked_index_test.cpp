@@ -20,7 +20,7 @@ std::string ReadAll(const std::string& path) {
     return ss.str();
 }
 
-class CheckedIndexTest : public ::testing::Test {
+class CheckedIndex : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ReportLogOpen(dir.Path() + "/Report_Game.txt"));
@@ -31,7 +31,7 @@ protected:
     TempDir dir;
 };
 
-TEST_F(CheckedIndexTest, OutOfRangeReportsClosesAndYieldsElementZero) {
+TEST_F(CheckedIndex, OutOfRangeReportsClosesAndYieldsElementZero) {
     struct Row {
         long long index;
         const char* line;
@@ -46,7 +46,7 @@ TEST_F(CheckedIndexTest, OutOfRangeReportsClosesAndYieldsElementZero) {
     EXPECT_NE(ExitStatus(), 0);
 }
 
-TEST_F(CheckedIndexTest, InRangeIsSilent) {
+TEST_F(CheckedIndex, InRangeIsSilent) {
     std::vector<double> v{1.5, 2.5};
     EXPECT_EQ(At(v, 1), 2.5);
     At(v, 0) = 7.0;
@@ -55,14 +55,14 @@ TEST_F(CheckedIndexTest, InRangeIsSilent) {
     EXPECT_EQ(ReadAll(ReportLogPath()), "");
 }
 
-TEST_F(CheckedIndexTest, ListsUseTheirOwnLetter) {
+TEST_F(CheckedIndex, ListsUseTheirOwnLetter) {
     std::list<short> l{5, 6};
     EXPECT_EQ(At(l, 1), 6);
     EXPECT_EQ(At(l, 2), 5);
     EXPECT_NE(ReadAll(ReportLogPath()).find("err L[2] ( 2 , 2 )"), std::string::npos);
 }
 
-TEST_F(CheckedIndexTest, EmptyContainerThrowsTheVectorText) {
+TEST_F(CheckedIndex, EmptyContainerThrowsTheVectorText) {
     std::vector<int> empty;
     try {
         At(empty, 0);
@@ -73,7 +73,7 @@ TEST_F(CheckedIndexTest, EmptyContainerThrowsTheVectorText) {
     EXPECT_EQ(CloseRequestCount(), 1);
 }
 
-TEST_F(CheckedIndexTest, TraceIsWrittenOnlyWhenSwitchedOn) {
+TEST_F(CheckedIndex, TraceIsWrittenOnlyWhenSwitchedOn) {
     std::vector<int> v{1};
     At(v, 5);
     EXPECT_EQ(ReadAll(dir.Path() + "/EC_Game.txt"), "");

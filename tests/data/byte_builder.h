@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "data/data_stream.h"
+#include "host/little_endian.h"
 
 class cBytes {
 public:
     cBytes& U32(uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        AppendLe32(b, v);
         return *this;
     }
     cBytes& I32(int32_t v) { return U32(static_cast<uint32_t>(v)); }
     cBytes& U16(uint16_t v) {
-        b.push_back(static_cast<uint8_t>(v));
-        b.push_back(static_cast<uint8_t>(v >> 8));
+        AppendLe16(b, v);
         return *this;
     }
     cBytes& U8(uint8_t v) {

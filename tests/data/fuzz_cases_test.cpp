@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 TEST(FuzzCases, EveryKeptInputLoadsCleanlyOrFailsCleanly) {
     fs::path root = fs::path(QUORVEL_SOURCE_DIR) / "tests" / "data" / "fuzz_cases";
-    if (!fs::is_directory(root)) GTEST_SKIP() << "no kept inputs";
+    ASSERT_TRUE(fs::is_directory(root)) << root;
     // Touch the classes so their kinds are linked in.
     cWorldMapData map;
     cSystemData system;

@@ -1,4 +1,4 @@
-// Stored Windows names: splitting and the readers' refusal of outside names.
+// Stored names: splitting and the readers' refusal of outside names.
 #include <gtest/gtest.h>
 
 #include "data/data_stream.h"

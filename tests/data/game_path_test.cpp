@@ -12,7 +12,7 @@
 
 namespace {
 
-class GamePathTest : public ::testing::Test {
+class GamePath : public ::testing::Test {
 protected:
     void SetUp() override {
         char buf[4096];
@@ -34,7 +34,7 @@ protected:
     std::string old;
 };
 
-TEST_F(GamePathTest, WindowsNamesFindTheFilesOnDisk) {
+TEST_F(GamePath, StoredNamesFindTheFilesOnDisk) {
     struct Case {
         const char* stored;
         const char* disk;
@@ -54,7 +54,7 @@ TEST_F(GamePathTest, WindowsNamesFindTheFilesOnDisk) {
     }
 }
 
-TEST_F(GamePathTest, NamesReachingOutsideTheGameFolderAreRefused) {
+TEST_F(GamePath, NamesReachingOutsideTheGameFolderAreRefused) {
     for (const char* stored : {"..\\secret.txt", "bmp\\..\\..\\x", "\\etc\\passwd", "/etc/passwd", "C:\\Windows\\a.bmp"}) {
         std::string disk = "unchanged";
         EXPECT_FALSE(ResolveGamePath(stored, disk)) << stored;
@@ -68,13 +68,13 @@ TEST_F(GamePathTest, NamesReachingOutsideTheGameFolderAreRefused) {
     EXPECT_EQ(GamePathOnDisk("/etc/passwd", ePathTrust::Player), "/etc/passwd");
 }
 
-TEST_F(GamePathTest, UserDataMayLiveElsewhere) {
+TEST_F(GamePath, UserDataMayLiveElsewhere) {
     std::filesystem::create_directories(dir / "elsewhere/Story");
     SetUserDataDir(dir / "elsewhere");
     EXPECT_EQ(GamePathOnDisk("user_data\\story\\Story03.dat"), dir / "elsewhere/Story/Story03.dat");
 }
 
-TEST_F(GamePathTest, FilesCreatedLaterAreFoundByTheirFoldedName) {
+TEST_F(GamePath, FilesCreatedLaterAreFoundByTheirFoldedName) {
     EXPECT_FALSE(GamePathExists("bmp\\later.bmp"));
     std::ofstream("bmp/Later.bmp") << "x";
     EXPECT_EQ(GamePathOnDisk("bmp\\later.bmp"), "bmp/Later.bmp");

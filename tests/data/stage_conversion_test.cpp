@@ -18,33 +18,35 @@ void BlockBody(cBytes& b, int16_t graphic, uint8_t hitType) {
     b.U32(0);
 }
 
-// A stage as an editor of version 172 wrote it: 80 fields (no S6, S8, S9,
-// S11, S13, S17, S19, S21, S23, S27), three ranking flags and no closing value.
+// A stage as an editor of version 172 wrote it: 80 fields (without the music's
+// keep flag, the HUD switch, the result wait, the second start banner, the
+// bodies, the body alignments and the editor's boxes), three ranking flags and
+// no closing value.
 std::vector<uint8_t> Version172Stage() {
     cBytes b;
     b.U32(172).U32(80);
-    b.I32(30).I32(0).I32(0).I32(20).I32(0);                                   // S1
-    for (int32_t v : {0, 0, 0, 0, 29, 0, 19, 60, 1, 150, 10, 0, 0, 0, 0}) b.I32(v);  // S2
-    b.F64(0.5);                                                               // S3
-    b.I32(12).I32(2).I32(0);                                                  // S4
-    b.I32(0);                                                                 // S5
-    b.I32(0).I32(1).I32(1);                                                   // S7
-    b.I32(1);                                                                 // S10
-    b.I32(0).I32(0);                                                          // S12
-    b.I32(20).I32(26);                                                        // S14
-    b.I32(18).I32(18);                                                        // S15
-    b.I32(10).I32(10).I32(14).I32(14);                                        // S16
-    b.I32(0).I32(1);                                                          // S18
-    b.I32(1).I32(1).I32(1);                                                   // S20
-    b.I32(2).I32(3).I32(4);                                                   // S22
-    b.I32(14).I32(22);                                                        // S24
-    b.I32(13).I32(15);                                                        // S25
-    b.I32(28).I32(28);                                                        // S26
-    b.I32(1).I32(1);                                                          // S28
-    for (int32_t v = 30; v <= 40; ++v) b.I32(v);                              // S29
-    b.I32(0).I32(0).I32(0);                                                   // S30
-    for (int i = 0; i < 5; ++i) b.F64(0);                                     // S31
-    b.I32(0).I32(0).I32(20).I32(5).I32(25).I32(6);                            // S32
+    b.I32(30).I32(0).I32(0).I32(20).I32(0);                                   // width, height, low x on
+    for (int32_t v : {0, 0, 0, 0, 29, 0, 19, 60, 1, 150, 10, 0, 0, 0, 0}) b.I32(v);  // scrolling .. auto-scroll
+    b.F64(0.5);                                                               // gravity
+    b.I32(12).I32(2).I32(0);                                                  // hit level, shot check, music
+    b.I32(0);                                                                 // music loops
+    b.I32(0).I32(1).I32(1);                                                   // by Z, carried values
+    b.I32(1);                                                                 // first start banner
+    b.I32(0).I32(0);                                                          // result, game over banners
+    b.I32(20).I32(26);                                                        // hero range
+    b.I32(18).I32(18);                                                        // hero range flying
+    b.I32(10).I32(10).I32(14).I32(14);                                        // hero shot and item ranges
+    b.I32(0).I32(1);                                                          // hero range alignment
+    b.I32(1).I32(1).I32(1);                                                   // hero box modes 1..3
+    b.I32(2).I32(3).I32(4);                                                   // hero box colours 1..3
+    b.I32(14).I32(22);                                                        // character range
+    b.I32(13).I32(15);                                                        // character range flying
+    b.I32(28).I32(28);                                                        // character shot range
+    b.I32(1).I32(1);                                                          // character range alignment
+    for (int32_t v = 30; v <= 40; ++v) b.I32(v);                              // shot ranges
+    b.I32(0).I32(0).I32(0);                                                   // map in dots, sub-steps
+    for (int i = 0; i < 5; ++i) b.F64(0);                                     // derived doubles
+    b.I32(0).I32(0).I32(20).I32(5).I32(25).I32(6);                            // air limit .. invincibility
     b.U32(1).Text("old");
     b.U32(3).I32(1).I32(1).I32(1);
     for (int rule = 0; rule < 5; ++rule) {

@@ -22,7 +22,7 @@ protected:
         dir = fs::path(::testing::TempDir()) / ("quorvel_stage_json_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        if (!fs::exists(std::string(QUORVEL_BUILD_DIR) + "/qvdata")) GTEST_SKIP() << "qvdata is not built";
+        ASSERT_TRUE(fs::exists(std::string(QUORVEL_BUILD_DIR) + "/qvdata")) << "qvdata is built before the data tests";
     }
     void TearDown() override { fs::remove_all(dir); }
 

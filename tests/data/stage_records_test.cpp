@@ -46,7 +46,7 @@ TEST(StageFile, RuntimeSaveIsAFixedPointOfItsOwnLoad) {
     EXPECT_EQ(loaded.m_vCharas[1].m_vFlows.at(0).m_vCommands.at(0).m_oMove->m_nSpeed, 10);
 }
 
-TEST(StageFile, VersionLayoutHasTheDescribedShape) {
+TEST(StageFile, FieldListsOfTheCurrentAndOlderVersions) {
     cStageData stage;
     EXPECT_EQ(stage.Layout(576).fields.size(), 98u);
     EXPECT_EQ(stage.Layout(576).texts.size(), 1u);

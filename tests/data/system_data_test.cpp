@@ -42,19 +42,19 @@ TEST(SystemData, NewSettingsCarryTheDefaults) {
 }
 
 TEST(SystemData, OlderFileKeepsDefaultsOfLaterFields) {
-    cSystemData original;
-    original.m_nExtraLifeScore = 5000;
-    original.m_bExtraLife = 1;
-    original.m_bThunderNoGap = 1;
-    original.m_bScrollFlight = 1;
-    original.m_Hud[1].m_bShowNumber = 0;
-    original.m_ForgetFlags.assign(25, 1);
-    original.m_strTitle = "t";
+    cSystemData written;
+    written.m_nExtraLifeScore = 5000;
+    written.m_bExtraLife = 1;
+    written.m_bThunderNoGap = 1;
+    written.m_bScrollFlight = 1;
+    written.m_Hud[1].m_bShowNumber = 0;
+    written.m_ForgetFlags.assign(25, 1);
+    written.m_strTitle = "t";
     std::vector<uint8_t> bytes;
     {
         cScopedSaveVersion old(203);
         cRecordFile<cSystemData> file;
-        file.record = original;
+        file.record = written;
         bytes = ContentBytes(file);
     }
     cRecordFile<cSystemData> back;
@@ -71,14 +71,14 @@ TEST(SystemData, OlderFileKeepsDefaultsOfLaterFields) {
 }
 
 TEST(SystemData, ValueOfVersions221To259IsDropped) {
-    cSystemData original;
-    original.m_bScrollFlight = 1;
-    original.m_bKeepDeadUntilAnimEnd = 1;
+    cSystemData written;
+    written.m_bScrollFlight = 1;
+    written.m_bKeepDeadUntilAnimEnd = 1;
     std::vector<uint8_t> bytes;
     {
         cScopedSaveVersion old(230);
         cRecordFile<cSystemData> file;
-        file.record = original;
+        file.record = written;
         bytes = ContentBytes(file);
     }
     cRecordFile<cSystemData> back;

@@ -17,7 +17,7 @@
 
 namespace {
 
-class AtomicSaveTest : public ::testing::Test {
+class AtomicSave : public ::testing::Test {
 protected:
     void SetUp() override {
         char templ[] = "/tmp/quorvel_atomic_XXXXXX";
@@ -84,14 +84,14 @@ private:
     int writes_ = 0;
 };
 
-TEST_F(AtomicSaveTest, ReplacesTheFileAndLeavesNothingElse) {
+TEST_F(AtomicSave, ReplacesTheFileAndLeavesNothingElse) {
     ASSERT_TRUE(SaveFileAtomically(path_, "old content"));
     ASSERT_TRUE(SaveFileAtomically(path_, std::string("new\0bytes", 9)));
     EXPECT_EQ(Read(), std::string("new\0bytes", 9));
     EXPECT_EQ(Files(), std::vector<std::string>{"Story01.dat"});
 }
 
-TEST_F(AtomicSaveTest, AnyFailedStepKeepsTheOldFileAndRemovesTheTemporary) {
+TEST_F(AtomicSave, AnyFailedStepKeepsTheOldFileAndRemovesTheTemporary) {
     const std::string old(3000, 'o');
     const std::string fresh(6000, 'n');
     for (auto fault : {cFaultyFs::eFault::ShortWriteThenNoSpace, cFaultyFs::eFault::WriteZero,
@@ -114,7 +114,7 @@ public:
     int Rename(const char*, const char*) override { ::_exit(3); }
 };
 
-TEST_F(AtomicSaveTest, CrashBetweenTemporaryAndRenameKeepsTheOldFile) {
+TEST_F(AtomicSave, CrashBetweenTemporaryAndRenameKeepsTheOldFile) {
     ASSERT_TRUE(SaveFileAtomically(path_, "the player's progress"));
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -135,7 +135,7 @@ TEST_F(AtomicSaveTest, CrashBetweenTemporaryAndRenameKeepsTheOldFile) {
     EXPECT_EQ(Read(), "later");
 }
 
-TEST_F(AtomicSaveTest, MissingFolderFailsWithoutCreatingAnything) {
+TEST_F(AtomicSave, MissingFolderFailsWithoutCreatingAnything) {
     std::string error;
     EXPECT_FALSE(SaveFileAtomically(dir_ + "/no_such_folder/Option.dat", "x", &error));
     EXPECT_NE(error.find("temporary"), std::string::npos);

@@ -30,7 +30,7 @@ std::vector<uint8_t> Bytes(cDataFileContent& content) {
 class UserQvdata : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(std::string(QUORVEL_BUILD_DIR) + "/qvdata")) GTEST_SKIP() << "qvdata is not built";
+        ASSERT_TRUE(fs::exists(std::string(QUORVEL_BUILD_DIR) + "/qvdata")) << "qvdata is built before the data tests";
         dir_ = fs::path(::testing::TempDir()) / ("quorvel_user_qvdata_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -118,10 +118,10 @@ TEST_F(UserQvdata, CheckReportsWhatTheGameWouldNotWrite) {
 }
 
 // Saves and replays embed the stage files' character and stage records; the
-// tool handles them when this build has those classes.
+// tool handles them through the classes the data layer registers.
 TEST_F(UserQvdata, SavesAndReplaysRoundTripByteForByte) {
-    if (!EmbeddedRecordClass(eEmbeddedRecord::CarriedStatus) || !EmbeddedRecordClass(eEmbeddedRecord::ReplayStage))
-        GTEST_SKIP() << "the stage record classes are not part of this build";
+    ASSERT_NE(EmbeddedRecordClass(eEmbeddedRecord::CarriedStatus), nullptr);
+    ASSERT_NE(EmbeddedRecordClass(eEmbeddedRecord::ReplayStage), nullptr);
     cRecordFile<cPlayData> story;
     story.record.NewGame(5, false);
     story.record.SetStagePath("data\\stg4\\cave-1.stg4_576");

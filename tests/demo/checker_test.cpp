@@ -30,7 +30,7 @@ struct Damage {
     std::function<void(Bytes&)> apply;
 };
 
-TEST(demoChecker, ReportsEachDamagedFile) {
+TEST(DemoChecker, ReportsEachDamagedFile) {
     TempDir dir("damaged");
     std::filesystem::copy(BuiltGameDir() + "/bmp", dir.Path() / "bmp", std::filesystem::copy_options::recursive);
     std::filesystem::copy(BuiltGameDir() + "/wave", dir.Path() / "wave", std::filesystem::copy_options::recursive);

@@ -30,7 +30,7 @@ std::vector<std::pair<fs::path, std::string>> DataSources() {
     return out;
 }
 
-TEST(demoData, TwoBuildsOfTheSourcesGiveTheBuiltFilesByteForByte) {
+TEST(DemoData, TwoBuildsOfTheSourcesGiveTheBuiltFilesByteForByte) {
     auto sources = DataSources();
     ASSERT_GE(sources.size(), 20u);
     TempDir first("data_a"), second("data_b");
@@ -57,7 +57,7 @@ TEST(demoData, TwoBuildsOfTheSourcesGiveTheBuiltFilesByteForByte) {
 
 // A copy of the built game folder (pictures, sounds, music and data) that a
 // test may spoil.
-class demoSpoiledGame : public ::testing::Test {
+class DemoSpoiledGame : public ::testing::Test {
 protected:
     TempDir dir{"spoiled"};
     void SetUp() override {
@@ -75,13 +75,13 @@ protected:
     }
 };
 
-TEST_F(demoSpoiledGame, TheBuiltFolderPassesAndEachFaultIsNamed) {
+TEST_F(DemoSpoiledGame, TheBuiltFolderPassesAndEachFaultIsNamed) {
     RunResult ok = Check();
     ASSERT_EQ(ok.exitCode, 0) << ok.output;
     EXPECT_NE(ok.output.find("0 problems"), std::string::npos) << ok.output;
 }
 
-TEST_F(demoSpoiledGame, AMissingPictureSoundOrSongIsFound) {
+TEST_F(DemoSpoiledGame, AMissingPictureSoundOrSongIsFound) {
     // Names in the data are matched without case, as play matches them; a
     // file that is really gone is reported with the entry that names it.
     fs::rename(dir.Path() / "bmp/effect/Slash.bmp", dir.Path() / "bmp/effect/slash.BMP");
@@ -94,7 +94,7 @@ TEST_F(demoSpoiledGame, AMissingPictureSoundOrSongIsFound) {
     EXPECT_NE(r.output.find("Title.ogg"), std::string::npos) << r.output;
 }
 
-TEST_F(demoSpoiledGame, AStageWithoutHeroOrWithABadReferenceIsRefused) {
+TEST_F(DemoSpoiledGame, AStageWithoutHeroOrWithABadReferenceIsRefused) {
     // The block names an item of its own palette: the palette's blocks are
     // read before its items, so play would lose the reference.
     Rebuild(R"({"kind": "stage", "stage": {"nWidth": 20, "nHeight": 15, "paletteCharas": [{}, {"strName": "foe",
@@ -110,7 +110,7 @@ TEST_F(demoSpoiledGame, AStageWithoutHeroOrWithABadReferenceIsRefused) {
     EXPECT_NE(r.output.find("palette block 1: its carried item is dropped"), std::string::npos) << r.output;
 }
 
-TEST_F(demoSpoiledGame, AWorldMapOrChallengeStageThatIsMissingIsFound) {
+TEST_F(DemoSpoiledGame, AWorldMapOrChallengeStageThatIsMissingIsFound) {
     fs::remove(dir.Path() / "data/stg4/forest.stg4_576");
     fs::remove(dir.Path() / "data/stg4/c02-1.stg4_576");
     RunResult r = Check();

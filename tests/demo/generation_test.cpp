@@ -7,7 +7,7 @@
 namespace demo_test {
 namespace {
 
-TEST(demoGeneration, RunsWriteTheSameBytesAsTheBuildAndLeaveUnchangedFilesAlone) {
+TEST(DemoGeneration, RunsWriteTheSameBytesAsTheBuildAndLeaveUnchangedFilesAlone) {
     TempDir first("first"), second("second");
     for (const TempDir* dir : {&first, &second}) {
         RunResult r = RunCommand(GeneratorPath() + " --out " + dir->Path().string());
@@ -33,7 +33,7 @@ TEST(demoGeneration, RunsWriteTheSameBytesAsTheBuildAndLeaveUnchangedFilesAlone)
     EXPECT_EQ(std::filesystem::last_write_time(title), aged);
 }
 
-TEST(demoGeneration, TheBuiltGameFolderPassesTheChecker) {
+TEST(DemoGeneration, TheBuiltGameFolderPassesTheChecker) {
     RunResult r = RunCommand(CheckerPath() + " " + BuiltGameDir());
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }

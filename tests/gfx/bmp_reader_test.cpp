@@ -29,64 +29,64 @@ TEST(BmpReader, DecodesEveryDepthToTheSamePicture) {
     const std::vector<uint32_t> want = {kRed, kGreen, kBlue, kWhite, kRed, kGreen};
     struct Case {
         const char* name;
-        BmpSpec spec;
+        cBmpRecipe recipe;
     };
     std::vector<Case> cases;
     {
-        BmpSpec s{3, 2, 8};
+        cBmpRecipe s{3, 2, 8};
         s.table = {kRed, kGreen, kBlue, kWhite};
         s.clrUsed = 4;  // shorter than 256 entries
         s.pixels = {3, 0, 1, 0, 0, 1, 2, 0};  // bottom row first, rows padded to 4 bytes
         cases.push_back({"8 bits, short table", s});
     }
     {
-        BmpSpec s{3, -2, 8};
+        cBmpRecipe s{3, -2, 8};
         s.table = {kRed, kGreen, kBlue, kWhite};
         s.clrUsed = 4;
         s.pixels = {0, 1, 2, 0, 3, 0, 1, 0};
         cases.push_back({"8 bits, top-down", s});
     }
     {
-        BmpSpec s{3, 2, 4};
+        cBmpRecipe s{3, 2, 4};
         s.table = {kRed, kGreen, kBlue, kWhite};
         s.clrUsed = 4;
         s.pixels = {0x30, 0x10, 0, 0, 0x01, 0x20, 0, 0};
         cases.push_back({"4 bits", s});
     }
     {
-        BmpSpec s{3, 2, 16};
+        cBmpRecipe s{3, 2, 16};
         auto p555 = [](uint32_t c) {
             return static_cast<uint16_t>((((c >> 19) & 31) << 10) | (((c >> 11) & 31) << 5) | ((c >> 3) & 31));
         };
         std::vector<uint32_t> rows[2] = {{kWhite, kRed, kGreen}, {kRed, kGreen, kBlue}};
         for (auto& row : rows) {
-            for (uint32_t c : row) Put16(s.pixels, p555(c));
-            Put16(s.pixels, 0);
+            for (uint32_t c : row) AppendLe16(s.pixels, p555(c));
+            AppendLe16(s.pixels, 0);
         }
         cases.push_back({"16 bits 555", s});
     }
     {
-        BmpSpec s{3, 2, 16, 3};
+        cBmpRecipe s{3, 2, 16, 3};
         s.masks = {0xF800, 0x07E0, 0x001F};
         auto p565 = [](uint32_t c) {
             return static_cast<uint16_t>((((c >> 19) & 31) << 11) | (((c >> 10) & 63) << 5) | ((c >> 3) & 31));
         };
         std::vector<uint32_t> rows[2] = {{kWhite, kRed, kGreen}, {kRed, kGreen, kBlue}};
         for (auto& row : rows) {
-            for (uint32_t c : row) Put16(s.pixels, p565(c));
-            Put16(s.pixels, 0);
+            for (uint32_t c : row) AppendLe16(s.pixels, p565(c));
+            AppendLe16(s.pixels, 0);
         }
         cases.push_back({"16 bits 565 bit fields", s});
     }
     {
-        BmpSpec s{3, 2, 32};
+        cBmpRecipe s{3, 2, 32};
         std::vector<uint32_t> rows[2] = {{kWhite, kRed, kGreen}, {kRed, kGreen, kBlue}};
         for (auto& row : rows)
-            for (uint32_t c : row) Put32(s.pixels, 0x7F000000u | c);  // the fourth byte is not alpha
+            for (uint32_t c : row) AppendLe32(s.pixels, 0x7F000000u | c);  // the fourth byte is not alpha
         cases.push_back({"32 bits", s});
     }
     {
-        BmpSpec s{3, 2, 8, 1};
+        cBmpRecipe s{3, 2, 8, 1};
         s.table = {kRed, kGreen, kBlue, kWhite};
         s.clrUsed = 4;
         // bottom row: three runs of one, end of line; top row: an absolute
@@ -95,7 +95,7 @@ TEST(BmpReader, DecodesEveryDepthToTheSamePicture) {
         cases.push_back({"RLE8", s});
     }
     {
-        BmpSpec s{3, 2, 4, 2};
+        cBmpRecipe s{3, 2, 4, 2};
         s.table = {kRed, kGreen, kBlue, kWhite};
         s.clrUsed = 4;
         // bottom row: a run of one (3), a run of two alternating 0 and 1, end of
@@ -105,11 +105,11 @@ TEST(BmpReader, DecodesEveryDepthToTheSamePicture) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cBitmapImage img = Decode(MakeBmp(c.spec));
+        cBitmapImage img = Decode(MakeBmp(c.recipe));
         ASSERT_EQ(img.nWidth, 3);
         ASSERT_EQ(img.nHeight, 2);
         std::vector<uint32_t> got = Colours(img);
-        if (c.spec.bits == 16) {
+        if (c.recipe.bits == 16) {
             // Five or six bits per channel widen back to full intensity.
             for (auto& v : got) v = v & 0xF8F8F8;
             std::vector<uint32_t> w;
@@ -122,7 +122,7 @@ TEST(BmpReader, DecodesEveryDepthToTheSamePicture) {
 }
 
 TEST(BmpReader, OneBitAndIndicesPastAShortTable) {
-    BmpSpec s{10, 1, 1};
+    cBmpRecipe s{10, 1, 1};
     s.table = {0x000000, 0xFFFFFF};
     s.pixels = {0xA0, 0x40, 0, 0};  // 1010 0000 01..
     cBitmapImage img = Decode(MakeBmp(s));
@@ -133,7 +133,7 @@ TEST(BmpReader, OneBitAndIndicesPastAShortTable) {
     EXPECT_EQ(img.indices[9], 1);
     EXPECT_EQ(img.pixels[9] & 0xFFFFFF, 0xFFFFFFu);
 
-    BmpSpec t{2, 1, 8};
+    cBmpRecipe t{2, 1, 8};
     t.table = {kRed};
     t.clrUsed = 1;
     t.pixels = {0, 7, 0, 0};  // index 7 has no entry: black
@@ -160,14 +160,14 @@ TEST(BmpReader, RefusesCorruptFilesWithoutCrashing) {
     cases.push_back({"absurd width", [&] { auto b = good; b[18] = 0; b[19] = 0; b[20] = 0x10; b[21] = 0; return b; }()});
     cases.push_back({"bad bit count", [&] { auto b = good; b[28] = 7; return b; }()});
     {
-        BmpSpec s{4, 4, 8, 1};
+        cBmpRecipe s{4, 4, 8, 1};
         s.table = {kRed};
         s.clrUsed = 1;
         s.pixels = {4, 0, 0, 0, 0, 200};  // an absolute run of 200 bytes that are not there
         cases.push_back({"RLE run past the file", MakeBmp(s)});
     }
     {
-        BmpSpec s{4, 4, 8};
+        cBmpRecipe s{4, 4, 8};
         s.clrUsed = 100000;  // colour table longer than the file
         s.pixels.assign(16, 0);
         cases.push_back({"colour table past the file", MakeBmp(s)});
@@ -185,7 +185,7 @@ TEST(BmpReader, RefusesCorruptFilesWithoutCrashing) {
 TEST(BmpReader, RunsPastTheRowEndStayClippedHoweverManyThereAre) {
     // Enough runs of 255 past the end of a one-pixel row to carry a plain
     // column counter past INT_MAX; the next row must still start at column 0.
-    BmpSpec s{1, 2, 8, 1};
+    cBmpRecipe s{1, 2, 8, 1};
     s.table = {kRed, kGreen, kBlue};
     s.clrUsed = 3;
     s.pixels = {1, 0};  // bottom row: red
@@ -209,12 +209,12 @@ namespace {
 TEST(BmpReader, SurvivesRandomDamage) {
     std::vector<std::vector<uint8_t>> seeds;
     seeds.push_back(MakeBmp24(5, 3, std::vector<uint32_t>(15, 0x123456)));
-    BmpSpec rle(7, 5, 8, 1);
+    cBmpRecipe rle(7, 5, 8, 1);
     rle.table = {0x000000, 0xFFFFFF, 0xFF0000};
     rle.clrUsed = 3;
     rle.pixels = {3, 1, 0, 4, 1, 2, 0, 1, 0, 0, 0, 2, 2, 1, 5, 2, 0, 0, 0, 1};
     seeds.push_back(MakeBmp(rle));
-    BmpSpec rle4(7, 5, 4, 2);
+    cBmpRecipe rle4(7, 5, 4, 2);
     rle4.table = {0x000000, 0xFFFFFF};
     rle4.pixels = {5, 0x10, 0, 3, 0x10, 0x10, 0, 0, 0, 1};
     seeds.push_back(MakeBmp(rle4));

@@ -103,7 +103,7 @@ TEST(Font, GoldenRenderingOfAJapaneseLine) {
     EXPECT_EQ(host::HashFrame(dst.pixels.data(), 160, 16, 160), 0x8fca41f4bdba3495ull) << "rendering changed";
 }
 
-TEST(Font, WindowsCentreAndFrame) {
+TEST(Font, TextWindowsCentreAndFrame) {
     Layer layer(true);
     cGraphics& g = layer.g();
     g.m_aPalette[240] = PALETTEENTRY{0, 0, 255, 0};

@@ -16,20 +16,12 @@
 #include "gfx/dd.h"
 #include "gfx/graphics.h"
 #include "support/current_game_dir.h"
+#include "host/little_endian.h"
 
 namespace gfxtest {
 
-inline void Put16(std::vector<uint8_t>& b, uint32_t v) {
-    b.push_back(v & 0xFF);
-    b.push_back((v >> 8) & 0xFF);
-}
-inline void Put32(std::vector<uint8_t>& b, uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-
-struct BmpSpec {
-    BmpSpec(int w = 0, int h = 0, int b = 24, uint32_t c = 0) : width(w), height(h), bits(b), compression(c) {}
+struct cBmpRecipe {
+    cBmpRecipe(int w = 0, int h = 0, int b = 24, uint32_t c = 0) : width(w), height(h), bits(b), compression(c) {}
     int width = 0;
     int height = 0;        // negative: top-down
     int bits = 24;
@@ -40,35 +32,35 @@ struct BmpSpec {
     std::vector<uint8_t> pixels;   // the pixel data exactly as stored
 };
 
-inline std::vector<uint8_t> MakeBmp(const BmpSpec& s) {
+inline std::vector<uint8_t> MakeBmp(const cBmpRecipe& s) {
     std::vector<uint8_t> b;
     uint32_t tableBytes = static_cast<uint32_t>(s.table.size() * 4 + s.masks.size() * 4);
     uint32_t off = 14 + 40 + tableBytes;
     b.push_back('B');
     b.push_back('M');
-    Put32(b, off + static_cast<uint32_t>(s.pixels.size()));
-    Put32(b, 0);
-    Put32(b, off);
-    Put32(b, 40);
-    Put32(b, static_cast<uint32_t>(s.width));
-    Put32(b, static_cast<uint32_t>(s.height));
-    Put16(b, 1);
-    Put16(b, static_cast<uint32_t>(s.bits));
-    Put32(b, s.compression);
-    Put32(b, static_cast<uint32_t>(s.pixels.size()));
-    Put32(b, 2835);
-    Put32(b, 2835);
-    Put32(b, s.clrUsed);
-    Put32(b, 0);
-    for (uint32_t m : s.masks) Put32(b, m);
-    for (uint32_t c : s.table) Put32(b, c);
+    AppendLe32(b, off + static_cast<uint32_t>(s.pixels.size()));
+    AppendLe32(b, 0);
+    AppendLe32(b, off);
+    AppendLe32(b, 40);
+    AppendLe32(b, static_cast<uint32_t>(s.width));
+    AppendLe32(b, static_cast<uint32_t>(s.height));
+    AppendLe16(b, 1);
+    AppendLe16(b, static_cast<uint16_t>(s.bits));
+    AppendLe32(b, s.compression);
+    AppendLe32(b, static_cast<uint32_t>(s.pixels.size()));
+    AppendLe32(b, 2835);
+    AppendLe32(b, 2835);
+    AppendLe32(b, s.clrUsed);
+    AppendLe32(b, 0);
+    for (uint32_t m : s.masks) AppendLe32(b, m);
+    for (uint32_t c : s.table) AppendLe32(b, c);
     b.insert(b.end(), s.pixels.begin(), s.pixels.end());
     return b;
 }
 
 // A 24-bit bottom-up bitmap of the given top-down pixels (0x00RRGGBB).
 inline std::vector<uint8_t> MakeBmp24(int w, int h, const std::vector<uint32_t>& topDown) {
-    BmpSpec s;
+    cBmpRecipe s;
     s.width = w;
     s.height = h;
     s.bits = 24;

@@ -79,7 +79,7 @@ TEST(Palette, ReadFromThePaletteBitmapUnderEachRuleAndDepth) {
 
 TEST(Palette, EightBitsTakesTheColourTableAndKeepsTheStaticColours) {
     TempGameDir dir;
-    BmpSpec s(16, 24, 8);
+    cBmpRecipe s(16, 24, 8);
     for (int i = 0; i < 256; ++i) s.table.push_back(static_cast<uint32_t>((i << 16) | (i << 8) | 7));
     s.pixels.assign(16 * 24, 0);
     s.pixels[static_cast<size_t>(23) * 16] = 77;  // top-left corner (bottom-up rows): index 77
@@ -90,9 +90,9 @@ TEST(Palette, EightBitsTakesTheColourTableAndKeepsTheStaticColours) {
     cGraphics& g = layer.g();
     EXPECT_EQ(g.m_aPalette[100].peRed, 100);
     EXPECT_EQ(g.m_aPalette[100].peBlue, 7);
-    EXPECT_EQ(g.m_aPalette[255].peRed, 255);   // Windows' white
+    EXPECT_EQ(g.m_aPalette[255].peRed, 255);   // the fixed white
     EXPECT_EQ(g.m_aPalette[255].peBlue, 255);
-    EXPECT_EQ(g.m_aPalette[1].peRed, 128);     // Windows' dark red
+    EXPECT_EQ(g.m_aPalette[1].peRed, 128);     // the fixed dark red
     EXPECT_EQ(g.m_nKeyIndex, 77);
     EXPECT_EQ(PalNumToRGB(77), 77u);
 }

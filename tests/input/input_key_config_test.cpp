@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "core/paths.h"
 #include "data/user/key_config_file.h"
+#include "host/little_endian.h"
 #include "input/input_system.h"
 #include "input_fake_devices.h"
 
@@ -18,12 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 void PutI32(std::string& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+    PutLe32(reinterpret_cast<uint8_t*>(&b[at]), static_cast<uint32_t>(v));
 }
-void PutU16(std::string& b, size_t at, uint16_t v) {
-    b[at] = static_cast<char>(v & 0xFF);
-    b[at + 1] = static_cast<char>(v >> 8);
-}
+void PutU16(std::string& b, size_t at, uint16_t v) { PutLe16(reinterpret_cast<uint8_t*>(&b[at]), v); }
 
 // A file as the configuration tool writes it: joystick 0 axes for the
 // directions, keys for the buttons, switched on.

@@ -8,8 +8,8 @@
 struct DDSURFACEDATA;
 class cFont;
 
-// The dialog font: proportional "ＭＳ Ｐゴシック" as the old dialogs used, made
-// for the time a dialog is open; the second application font otherwise.
+// The dialog font: the proportional "ＭＳ Ｐゴシック", made for the time a
+// dialog is open; the second application font otherwise.
 cFont* DialogFont();
 
 // Makes the proportional dialog font for its lifetime.

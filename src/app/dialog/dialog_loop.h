@@ -1,8 +1,8 @@
-// In-game dialogs: the modal windows the old program took from the system
-// (start-up choice, file choice, ranking name) drawn with the drawing layer
-// over the current frame and driven by keyboard and controller. A dialog
-// runs on the main thread, as the old modal dialogs did, while the game side
-// waits for its answer.
+// In-game dialogs: the game's modal windows (start-up choice, file choice,
+// ranking name) drawn with the drawing layer over the current frame and
+// driven by keyboard and controller. A dialog runs on the main thread while
+// the game side waits for its answer, so the game state has one user at a
+// time.
 #pragma once
 
 #include <string>

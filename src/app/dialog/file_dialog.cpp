@@ -120,8 +120,8 @@ std::vector<cDialogFile> ListDialogFiles(const std::string& diskFolder, std::str
     while (dirent* e = ::readdir(d)) {
         std::string real = e->d_name;
         if (real == "." || real == "..") continue;
-        // Names on disk may be UTF-8 or the raw Shift-JIS bytes of a game made
-        // on Windows; both are shown and matched in their UTF-8 form.
+        // Names on disk may be UTF-8 or the raw Shift-JIS bytes the editor
+        // wrote; both are shown and matched in their UTF-8 form.
         std::string utf8 = ToUtf8Lenient(real);
         if (!MatchAnyFilePattern(patterns, utf8)) continue;
         struct stat st;

@@ -28,5 +28,5 @@ private:
     std::string m_strCaption;
     int m_nDrawMode;
     int m_bNoDialog;
-    int m_nFocus = kStartButton;  // the old dialog put the mouse on the start button
+    int m_nFocus = kStartButton;  // the dialog opens with the start button chosen
 };

@@ -69,8 +69,8 @@ void FrameDrawFps(cRuntime& rt, int showFps, int framesPerSecond, int averageMs)
 
 void FramePresent(cRuntime& rt) {
     if (!FrameEnsureDrawingLayer(rt)) return;
-    // A lost device: the software device resets at once (the original asked
-    // the main window to reset it).
+    // A lost device: the software device resets at once, on the game thread;
+    // nothing has to wait for the main thread.
     if (!DDPresent()) DDRestoreSurface();
 }
 

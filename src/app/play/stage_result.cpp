@@ -17,8 +17,8 @@
 
 namespace {
 
-// Story and challenge step 1, free play step 2: the part `n` that follows
-// becomes the current stage when its file exists and reads.
+// The part `n` that follows becomes the current stage when its file exists
+// and reads (story, challenge, and free play of a multi-part stage).
 bool LoadNextPart(cRuntime& rt, cStageClear& clear) {
     cPlayData& play = rt.Play();
     play.m_nSubStage = clear.nNextPart;

@@ -1,5 +1,5 @@
-// The program's command line: our options and, as in the original, an
-// optional stage file to play at once.
+// The program's command line: the options, and an optional stage file to play
+// at once (the editor's test play starts the runtime so).
 #pragma once
 
 #include <string>
@@ -26,7 +26,7 @@ struct cCommandLine {
     std::string audioOut;         // --audio-out
     std::string freeStage;        // --free
     std::string replay;           // --replay
-    std::string stageFile;        // the original's command line: a stage file name
+    std::string stageFile;        // a stage file named alone: free play of it at once
 };
 
 // Parses argv. On a bad option returns false with a one-line message.

@@ -1,5 +1,5 @@
-// One running copy per user data folder: an flock'd lock file stands for the
-// original's named mutex. The lock goes with the process, even when it dies.
+// One running copy per user data folder, held by an flock'd lock file. The
+// lock goes with the process, even when it dies.
 #pragma once
 
 #include <string>

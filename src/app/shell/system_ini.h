@@ -1,5 +1,6 @@
-// "System.ini": the environment settings of one run, read byte by byte as the
-// old program did (keys, "=", "/" comments, an "Exit" line that ends it).
+// "System.ini": the environment settings of one run, read byte by byte (keys,
+// "=", "/" comments, an "Exit" line that ends it), so that every file the
+// editor writes reads the same way.
 #pragma once
 
 #include <string>

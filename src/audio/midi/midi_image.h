@@ -22,7 +22,7 @@ constexpr uint32_t kMidiStreamBufferSize = 24000;
 // logged ("Midi %s Init ...") with `name` and leaves `image` empty.
 bool ConvertMidiFile(const uint8_t* data, size_t size, const std::string& name, std::vector<uint8_t>& image);
 
-// Opens the game file `fileName` (a stored Windows name), reads it and
+// Opens the game file `fileName` (a stored name), reads it and
 // converts it. "Midi %s Create ファイルが開けません" when it cannot be read.
 bool LoadMidiImage(const std::string& fileName, std::vector<uint8_t>& image);
 

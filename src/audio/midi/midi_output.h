@@ -1,4 +1,4 @@
-// The MIDI output: what the Windows MIDI stream device was to the player,
+// The MIDI output: the device the MIDI stream player queues its buffers on,
 // living inside the mixer. Stream buffers queued by the player are sequenced
 // on the audio thread by sample count: an event falls on the exact sample
 // that its delta time gives at the tempo in force, whatever the size of the
@@ -16,7 +16,7 @@
 #include "audio/midi/midi_stream_format.h"
 #include "audio/midi/midi_synth.h"
 
-// Results of the stream calls, in the manner of the multimedia error codes.
+// Results of the stream calls.
 enum eMidiResult {
     MIDI_OK = 0,
     MIDI_ERR_ALLOCATED,     // another stream holds the output

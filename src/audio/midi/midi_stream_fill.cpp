@@ -106,9 +106,9 @@ uint32_t FillStreamBuffer(const std::vector<uint8_t>& image, uint32_t& readPos, 
             break;
         }
         uint8_t* record = buffer + used;
-        WriteLe32(record, static_cast<uint32_t>(std::min<uint64_t>(carried + e.delta, UINT32_MAX)));
-        WriteLe32(record + 4, 0);
-        WriteLe32(record + 8, word);
+        PutLe32(record, static_cast<uint32_t>(std::min<uint64_t>(carried + e.delta, UINT32_MAX)));
+        PutLe32(record + 4, 0);
+        PutLe32(record + 8, word);
         if (longBytes != 0) {
             record[12] = e.status;
             std::memcpy(record + 13, e.data, e.length);
@@ -124,7 +124,7 @@ uint32_t FillStreamBuffer(const std::vector<uint8_t>& image, uint32_t& readPos, 
     }
     if (!songEnded && lastRecord != UINT32_MAX) {
         uint32_t word = ReadLe32(buffer + lastRecord + 8);
-        WriteLe32(buffer + lastRecord + 8, word | MEVT_F_CALLBACK);
+        PutLe32(buffer + lastRecord + 8, word | MEVT_F_CALLBACK);
     }
     return used;
 }

@@ -1,10 +1,12 @@
-// The records of a MIDI stream buffer, as the Windows stream interface laid
-// them out: little-endian 32-bit words "delta time, stream id, event word",
-// long messages followed by their bytes padded to a multiple of 4.
+// The records of a MIDI stream buffer: little-endian 32-bit words "delta
+// time, stream id, event word", long messages followed by their bytes padded
+// to a multiple of 4.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "host/little_endian.h"
 
 constexpr uint32_t MEVT_F_SHORT = 0x00000000;
 constexpr uint32_t MEVT_F_LONG = 0x80000000;
@@ -25,19 +27,8 @@ inline uint8_t StreamEventType(uint32_t word) { return static_cast<uint8_t>((wor
 
 inline uint32_t PaddedLength(uint32_t bytes) { return (bytes + 3u) & ~3u; }
 
-inline uint32_t ReadLe32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
-
-inline void WriteLe32(uint8_t* p, uint32_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-    p[2] = static_cast<uint8_t>(v >> 16);
-    p[3] = static_cast<uint8_t>(v >> 24);
-}
-
-// A stream buffer handed to the output, in the manner of MIDIHDR.
+// A stream buffer handed to the output: the bytes, how many hold records, and
+// the output's bookkeeping.
 struct cMidiHeader {
     uint8_t* lpData = nullptr;
     uint32_t dwBufferLength = 0;

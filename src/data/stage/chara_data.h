@@ -12,7 +12,10 @@
 #include "data/stage/condition_data.h"
 #include "data/stage/flow_data.h"
 
-// Groups 0 .. 35 of the fields, and group 36: the flow list.
+// Groups 0 .. 35 of the fields, and group 36: the flow list. The number after
+// a member below is its inheritance group (the byte of m_vInherit that says
+// whether a placed character takes it from its palette entry); "from N" is
+// the file version that brought the member.
 constexpr size_t CHARA_INHERIT_GROUPS = 37;
 
 class cCharaData : public cDataRecord {

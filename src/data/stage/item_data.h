@@ -10,7 +10,9 @@
 #include "data/stage/condition_data.h"
 #include "data/stage/flow_data.h"
 
-// Groups 0 .. 11 of the fields, and group 12: the command list.
+// Groups 0 .. 11 of the fields, and group 12: the command list. The number
+// after a member below is its inheritance group (the byte of m_vInherit that
+// says whether a placed item takes it from its palette entry).
 constexpr size_t ITEM_INHERIT_GROUPS = 13;
 
 class cItemData : public cDataRecord {

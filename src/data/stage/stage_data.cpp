@@ -17,7 +17,7 @@ int cStageData::HeroStartIndex() const {
 }
 
 void cStageData::RegisterFields(uint32_t version) {
-    // S1, S2
+    // The map, the scroll limits, the frame rate, the time limit and auto-scroll.
     Field("nWidth", m_nWidth);
     Field("nUnused1", m_nUnused1);
     Field("nUnused2", m_nUnused2);
@@ -38,7 +38,8 @@ void cStageData::RegisterFields(uint32_t version) {
     Field("bAutoScrollY", m_bAutoScrollY);
     Field("nAutoScrollX", m_nAutoScrollX);
     Field("nAutoScrollY", m_nAutoScrollY);
-    // S3 .. S12
+    // Gravity, hit-judgement and shot-check levels, music, drawing order,
+    // carried values, the HUD and the banners.
     Field("dGravity", m_dGravity);
     Field("nHitLevel", m_nHitLevel);
     Field("nShotCheckLevel", m_nShotCheckLevel);
@@ -54,7 +55,7 @@ void cStageData::RegisterFields(uint32_t version) {
     if (version >= 225) Field("bStartBanner2", m_bStartBanner2);
     Field("bResultBanner", m_bResultBanner);
     Field("bGameOverBanner", m_bGameOverBanner);
-    // S13 .. S22: the hero
+    // The hero: body, ranges, alignment, the boxes shown in the editor.
     if (version >= 200) FieldEach("nHeroBody", m_nHeroBody);
     FieldEach("nHeroRange", m_nHeroRange);
     if (version >= 155) FieldEach("nHeroRangeFly", m_nHeroRangeFly);
@@ -65,14 +66,14 @@ void cStageData::RegisterFields(uint32_t version) {
     FieldEach("nHeroBoxMode", m_nHeroBoxMode, 1, 3);
     if (version >= 200) FieldEach("nHeroBoxColour", m_nHeroBoxColour, 0, 1);
     FieldEach("nHeroBoxColour", m_nHeroBoxColour, 1, 3);
-    // S23 .. S28: the other characters
+    // The other characters.
     if (version >= 200) FieldEach("nCharaBody", m_nCharaBody);
     FieldEach("nCharaRange", m_nCharaRange);
     if (version >= 155) FieldEach("nCharaRangeFly", m_nCharaRangeFly);
     FieldEach("nCharaShotRange", m_nCharaShotRange);
     if (version >= 200) FieldEach("bCharaBodyBottom", m_bCharaBodyBottom);
     if (version >= 155) FieldEach("bCharaRangeBottom", m_bCharaRangeBottom);
-    // S29 .. S32
+    // Shot ranges, the derived values, hits off screen, immunity and invincibility.
     FieldEach("nShotRange", m_nShotRange);
     Field("nWorldWidth", m_nWorldWidth);
     Field("nWorldHeight", m_nWorldHeight);

@@ -1,4 +1,5 @@
-// The stage record: the settings of one stage (groups S1 to S32 of the file),
+// The stage record: the settings of one stage (map, scrolling, physics, music,
+// banners, the bodies and ranges of characters and shots),
 // its off-screen removal rules, its own palette, the blocks, characters and
 // items placed in it, its background layers and its texts. The stage scene
 // plays a working copy of it and restores the copy from the pristine record
@@ -29,13 +30,13 @@ constexpr long long MAX_STAGE_CELLS = 1LL << 24;
 
 class cStageData : public cDataRecord {
 public:
-    // S1
+    // The map in blocks, the scroll limits (each side on or off and its
+    // block), the frame rate, the time limit and its warning, auto-scroll.
     int32_t m_nWidth = 20;
     int32_t m_nUnused1 = 0;
     int32_t m_nUnused2 = 0;
     int32_t m_nHeight = 15;
     int32_t m_bScrollLowX = 0;
-    // S2
     int32_t m_bScrollHighX = 0;
     int32_t m_bScrollLowY = 0;
     int32_t m_bScrollHighY = 0;
@@ -51,44 +52,48 @@ public:
     int32_t m_bAutoScrollY = 0;
     int32_t m_nAutoScrollX = 0;
     int32_t m_nAutoScrollY = 0;
-    // S3
     double m_dGravity = 0.4;
-    // S4
+    // The hit-judgement level decides the physics sub-steps of a frame.
     int32_t m_nHitLevel = 10;
     int32_t m_nShotCheckLevel = 0;
+    // The stage's music: its number, whether it loops, whether music already
+    // playing goes on.
     int32_t m_nBgm = 0;
-    int32_t m_bBgmLoop = 0;           // S5
-    int32_t m_bBgmKeep = 0;           // S6
-    // S7
+    int32_t m_bBgmLoop = 0;
+    int32_t m_bBgmKeep = 0;
     int32_t m_bDrawByZ = 1;
+    // Carried values: taken over at the start, stored at a clear.
     int32_t m_bTakeOverCarried = 0;
     int32_t m_bStoreCarried = 0;
-    int32_t m_bShowHud = 1;           // S8
-    int32_t m_bSkipResultWait = 0;    // S9
-    int32_t m_bStartBanner1 = 0;      // S10
-    int32_t m_bStartBanner2 = 1;      // S11
-    // S12
+    int32_t m_bShowHud = 1;
+    int32_t m_bSkipResultWait = 0;
+    // The banners: the two at the start, the result and the game over.
+    int32_t m_bStartBanner1 = 0;
+    int32_t m_bStartBanner2 = 1;
     int32_t m_bResultBanner = 1;
     int32_t m_bGameOverBanner = 1;
     // Hero: body size (walking w, h, flying w, h), character-against-character
-    // ranges (walking, flying), shot and item ranges, bottom alignment.
-    int32_t m_nHeroBody[4] = {16, 24, 16, 16};          // S13
-    int32_t m_nHeroRange[2] = {16, 24};                 // S14
-    int32_t m_nHeroRangeFly[2] = {16, 16};              // S15
-    int32_t m_nHeroShotItemRange[4] = {12, 8, 16, 16};  // S16
-    int32_t m_bHeroBodyBottom[2] = {1, 0};              // S17
-    int32_t m_bHeroRangeBottom[2] = {1, 0};             // S18
-    int32_t m_nHeroBoxMode[4] = {};                     // S19, S20
-    int32_t m_nHeroBoxColour[4] = {};                   // S21, S22
-    // Other characters.
-    int32_t m_nCharaBody[4] = {16, 24, 16, 16};         // S23
-    int32_t m_nCharaRange[2] = {12, 24};                // S24
-    int32_t m_nCharaRangeFly[2] = {12, 16};             // S25
-    int32_t m_nCharaShotRange[2] = {30, 30};            // S26
-    int32_t m_bCharaBodyBottom[2] = {1, 0};             // S27
-    int32_t m_bCharaRangeBottom[2] = {1, 0};            // S28
-    int32_t m_nShotRange[11] = {28, 28, 16, 16, 16, 16, 16, 16, 16, 16, 1};  // S29
-    // Derived values, recomputed by every fix-up (S30, S31, first of S32).
+    // ranges (walking, flying), shot and item ranges, bottom alignment, and the
+    // boxes the editor shows (mode and colour).
+    int32_t m_nHeroBody[4] = {16, 24, 16, 16};
+    int32_t m_nHeroRange[2] = {16, 24};
+    int32_t m_nHeroRangeFly[2] = {16, 16};
+    int32_t m_nHeroShotItemRange[4] = {12, 8, 16, 16};
+    int32_t m_bHeroBodyBottom[2] = {1, 0};
+    int32_t m_bHeroRangeBottom[2] = {1, 0};
+    int32_t m_nHeroBoxMode[4] = {};
+    int32_t m_nHeroBoxColour[4] = {};
+    // Other characters: body, ranges, shot range, bottom alignment.
+    int32_t m_nCharaBody[4] = {16, 24, 16, 16};
+    int32_t m_nCharaRange[2] = {12, 24};
+    int32_t m_nCharaRangeFly[2] = {12, 16};
+    int32_t m_nCharaShotRange[2] = {30, 30};
+    int32_t m_bCharaBodyBottom[2] = {1, 0};
+    int32_t m_bCharaRangeBottom[2] = {1, 0};
+    // The hit ranges of shots, by shot size.
+    int32_t m_nShotRange[11] = {28, 28, 16, 16, 16, 16, 16, 16, 16, 16, 1};
+    // Derived values, recomputed by every fix-up: the map in dots, the
+    // sub-steps, the speed caps, gravity per sub-step, the air limit.
     int32_t m_nWorldWidth = 0;
     int32_t m_nWorldHeight = 0;
     int32_t m_nSubsteps = 0;
@@ -98,7 +103,8 @@ public:
     double m_dSpeedCap = 0.0;
     double m_dGravityStep = 0.0;
     int32_t m_nAirLimit = 0;
-    // S32 (rest)
+    // Hits only on screen; the frames of immunity after a hit and of
+    // invincibility, for the hero and for the others.
     int32_t m_bHitOnScreenOnly = 1;
     int32_t m_nHeroImmunity = 30;
     int32_t m_nHeroInvincible = 0;

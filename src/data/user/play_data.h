@@ -17,7 +17,8 @@ inline constexpr int GLOBAL_FLAG_COUNT = 1000;
 inline constexpr int GLOBAL_VARIABLE_COUNT = 256;
 inline constexpr int32_t UNLIMITED_LIVES = 999999;
 
-// The Windows local-time structure that the play record stores as its save time.
+// The local time (year down to the millisecond, 16 bits each) that the play
+// record stores as its save time.
 struct cSaveTime {
     uint16_t wYear = 0;
     uint16_t wMonth = 0;

@@ -1,5 +1,5 @@
-// The names of the player's own files, as the game spells them (Windows
-// names under "user_data"; the game path resolver maps them onto the disk).
+// The names of the player's own files, as the game spells them (stored names
+// under "user_data"; the game path resolver maps them onto the disk).
 #pragma once
 
 #include <functional>

@@ -1,17 +1,7 @@
 #include "image/bmp_writer.h"
+#include "host/little_endian.h"
 
 namespace demo {
-namespace {
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-}  // namespace
-
 std::vector<uint8_t> EncodeBmp8(const Canvas& canvas, const Palette& palette) {
     const uint32_t w = static_cast<uint32_t>(canvas.Width()), h = static_cast<uint32_t>(canvas.Height());
     const uint32_t stride = (w + 3) & ~3u;
@@ -21,20 +11,20 @@ std::vector<uint8_t> EncodeBmp8(const Canvas& canvas, const Palette& palette) {
     out.reserve(headers + imageBytes);
     out.push_back('B');
     out.push_back('M');
-    Put32(out, headers + imageBytes);
-    Put32(out, 0);
-    Put32(out, headers);
-    Put32(out, 40);  // BITMAPINFOHEADER
-    Put32(out, w);
-    Put32(out, h);  // positive: bottom-up
-    Put16(out, 1);
-    Put16(out, 8);
-    Put32(out, 0);  // BI_RGB
-    Put32(out, imageBytes);
-    Put32(out, 2835);  // 72 dpi
-    Put32(out, 2835);
-    Put32(out, 256);
-    Put32(out, 0);
+    AppendLe32(out, headers + imageBytes);
+    AppendLe32(out, 0);
+    AppendLe32(out, headers);
+    AppendLe32(out, 40);  // BITMAPINFOHEADER
+    AppendLe32(out, w);
+    AppendLe32(out, h);  // positive: bottom-up
+    AppendLe16(out, 1);
+    AppendLe16(out, 8);
+    AppendLe32(out, 0);  // BI_RGB
+    AppendLe32(out, imageBytes);
+    AppendLe32(out, 2835);  // 72 dpi
+    AppendLe32(out, 2835);
+    AppendLe32(out, 256);
+    AppendLe32(out, 0);
     for (const Rgb& c : palette) {
         out.push_back(c.b);
         out.push_back(c.g);
