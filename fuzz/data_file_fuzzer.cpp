@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime.h"
 #include "data/file_kinds.h"
 #include "record_json.h"
 
@@ -73,7 +72,6 @@ void Exercise(const cFileKind& kind, const std::vector<uint8_t>& bytes, bool asR
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<const cFileKind*> kinds = Kinds();
-    static cScopedRuntime runtime;
     std::vector<uint8_t> bytes(data, data + size);
     for (const cFileKind* kind : kinds) {
         Exercise(*kind, bytes, false);

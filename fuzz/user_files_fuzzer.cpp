@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime.h"
 #include "data/file_kinds.h"
 #include "data/user/embedded_records.h"
 #include "data/user/replay_file.h"
@@ -110,7 +109,6 @@ void Exercise(const cFileKind& kind, const std::vector<uint8_t>& bytes, bool asR
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static cScopedRuntime runtime;
     static cUserStandIns standIns;
     static const std::vector<const cFileKind*> kinds = [] {
         std::vector<const cFileKind*> k;
