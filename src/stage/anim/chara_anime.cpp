@@ -58,6 +58,7 @@ int32_t cCharaAnime::ShownValue() const {
 }
 
 void cCharaAnime::PlayPlain(const cScheduleTable* table, int anime, int flowSerial) {
+    if (!table || anime < 0 || anime >= static_cast<int>(table->vSchedules.size())) return;
     cExtraAnime e;
     e.player.SetTable(table, TABLE_ANIME);
     e.nFlowSerial = flowSerial;
@@ -67,6 +68,7 @@ void cCharaAnime::PlayPlain(const cScheduleTable* table, int anime, int flowSeri
 
 void cCharaAnime::PlayWindUp(const cScheduleTable* table, int anime, int lead, int skip, int commandFrames,
                              bool stretch, int flowSerial) {
+    if (!table || anime < 0 || anime >= static_cast<int>(table->vSchedules.size())) return;
     cExtraAnime e;
     e.player.SetTable(table, TABLE_ANIME);
     e.bWindUp = 1;

@@ -44,9 +44,12 @@ public:
     // Index of the extra animation shown now, or -1 for the base animation.
     int ChosenExtra() const;
 
-    // Base state change (forced).
-    void SetBaseState(int state) { m_base.Change(state, true); }
+    // Base state change (forced); a set without that animation keeps its own.
+    void SetBaseState(int state) {
+        if (m_base.HasSchedule(state)) m_base.Change(state, true);
+    }
     // A plain animation ("アニメの実行"): in front of the list, started forced.
+    // A number past the table plays nothing (the caller logs it).
     void PlayPlain(const cScheduleTable* animeTable, int anime, int flowSerial);
     // A wind-up: appended, its first frame cut short by `skip` frames and, for
     // a command of `commandFrames` > 1 with `stretch`, its first flagged frame

@@ -17,7 +17,7 @@ void cStageWorld::SetAnimeSet(cChara& c, int set, bool force) {
         return;
     }
     c.m_anime.m_base.SetTable(&m_vAnimeSetTables[static_cast<size_t>(set)], TABLE_ANIME_SET_BASE + set);
-    c.m_anime.m_base.Start(c.m_bFlying ? BASE_FLY : BASE_STAND, true);
+    c.m_anime.SetBaseState(c.m_bFlying ? BASE_FLY : BASE_STAND);
 }
 
 void cStageWorld::StartCharaEffect(cChara& c, int entry, int mode, bool repeat) {

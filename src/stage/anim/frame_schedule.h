@@ -57,6 +57,7 @@ public:
         m_nStretchBy = 0;
     }
     bool HasSchedules() const { return m_pTable && !m_pTable->vSchedules.empty(); }
+    bool HasSchedule(int n) const { return HasSchedules() && n >= 0 && n < static_cast<int>(m_pTable->vSchedules.size()); }
 
     // Advances one frame and returns the current value (0 without schedules).
     int32_t Step();

@@ -2,6 +2,8 @@
 // body with its bottom alignment, the character-against-character box
 // chosen by the record, the shot box and the hero's item box, all times the
 // giant scale. Block characters fill their whole cell.
+#include <algorithm>
+
 #include "data/stage/stage_data.h"
 #include "stage/world/stage_world.h"
 
@@ -30,8 +32,9 @@ void cStageWorld::ApplyBody(cChara& c) {
     } else {
         const int32_t* size = hero ? st.m_nHeroBody : st.m_nCharaBody;
         const int32_t* bottomBody = hero ? st.m_bHeroBodyBottom : st.m_bCharaBodyBottom;
-        c.m_nBaseWidth = std::max(1, size[fly * 2]);
-        c.m_nBaseHeight = std::max(1, size[fly * 2 + 1]);
+        // Sizes beyond any drawing cell would only make every cell test slow.
+        c.m_nBaseWidth = std::clamp(size[fly * 2], 1, 1024);
+        c.m_nBaseHeight = std::clamp(size[fly * 2 + 1], 1, 1024);
         c.m_nBaseBodyOffX = (32 - c.m_nBaseWidth) / 2;
         c.m_nBaseBodyOffY = bottomBody[fly] ? 32 - c.m_nBaseHeight : (32 - c.m_nBaseHeight) / 2;
         const int ox = c.m_nBaseBodyOffX, oy = c.m_nBaseBodyOffY;

@@ -144,7 +144,10 @@ void cStageWorld::CreatePlacedCharacters() {
     TraceLog("12");
 }
 
-void cStageWorld::EnterGroup(cStageChara& c) { m_avGroups[c.m_nGroup].push_back(&c); }
+void cStageWorld::EnterGroup(cStageChara& c) {
+    m_avGroups[c.m_nGroup].push_back(&c);
+    if (c.m_bBlockChara) m_vPlatforms.push_back(&c);
+}
 
 int cStageWorld::SummonChara(const cCharaData& record, double x, double y, int lifetimeTenths) {
     // The spawn point is the top-left of the drawing cell in world dots; the
@@ -162,11 +165,11 @@ int cStageWorld::SummonChara(const cCharaData& record, double x, double y, int l
             const int corners[4][2] = {{c.m_nCol0, c.m_nRow0}, {c.m_nCol1, c.m_nRow0}, {c.m_nCol0, c.m_nRow1}, {c.m_nCol1, c.m_nRow1}};
             for (const auto& k : corners)
                 if (m_grid.HitFor(k[0], k[1], c.m_nGroup) != 0) rejected = true;
-            m_charas.ForEachLive([&](cStageChara& p) {
-                if (&p == &c || !p.m_bBlockChara || !p.Alive() || !p.m_bActive) return;
-                if (c.m_dX <= p.m_dRight && c.m_dRight >= p.m_dX && c.m_dY <= p.m_dBottom && c.m_dBottom >= p.m_dY)
+            for (const cStageChara* p : m_vPlatforms) {
+                if (p == &c || !p->Alive() || !p->m_bActive) continue;
+                if (c.m_dX <= p->m_dRight && c.m_dRight >= p->m_dX && c.m_dY <= p->m_dBottom && c.m_dBottom >= p->m_dY)
                     rejected = true;
-            });
+            }
         }
         if (rejected)
             RemoveChara(c);

@@ -35,6 +35,7 @@ void cStageWorld::RemoveChara(cStageChara& c) {
     if (c.m_bGone) return;
     auto& group = m_avGroups[c.m_nGroup];
     group.erase(std::remove(group.begin(), group.end(), static_cast<cChara*>(&c)), group.end());
+    if (c.m_bBlockChara) m_vPlatforms.erase(std::remove(m_vPlatforms.begin(), m_vPlatforms.end(), &c), m_vPlatforms.end());
     c.m_nRideSerial = 0;
     c.m_bRiding = 0;
     UnlinkSerial(c.m_nSerial);

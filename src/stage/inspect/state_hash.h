@@ -29,6 +29,12 @@ public:
         for (const cTextDesc& t : layout.texts) MixString(record.TextAt(t));
     }
 
+    // A value computed from members for the hash (not a member itself).
+    template <class T>
+    void Derived(const char*, const T& value) {
+        Feed(value);
+    }
+
     template <class T>
     void operator()(const char*, const T& value) {
         Feed(value);

@@ -136,11 +136,9 @@ cStageChara* StandingOn(cStageWorld& w, cChara& c) {
         cStageChara& r = static_cast<cStageChara&>(*ridden);
         if (IsPlatform(r, c) && stands(r)) return &r;
     }
-    cStageChara* found = nullptr;
-    w.m_charas.ForEachLive([&](cStageChara& p) {
-        if (!found && IsPlatform(p, c) && stands(p)) found = &p;
-    });
-    return found;
+    for (cStageChara* p : w.m_vPlatforms)
+        if (IsPlatform(*p, c) && stands(*p)) return p;
+    return nullptr;
 }
 
 }  // namespace
@@ -148,18 +146,18 @@ cStageChara* StandingOn(cStageWorld& w, cChara& c) {
 int BlockCharaPass(cStageWorld& w, cChara& c) {
     if (c.m_bFlying) {
         if (c.m_nBlockMode == BLOCKS_PASS) return 0;
-        int result = 0;
-        w.m_charas.ForEachLive([&](cStageChara& p) {
-            if (result || !IsPlatform(p, c) || !Overlap(c, p)) return;
-            result = FlyingAgainst(w, c, p);
-        });
-        return result;
+        for (size_t i = 0; i < w.m_vPlatforms.size(); ++i) {
+            cStageChara& p = *w.m_vPlatforms[i];
+            if (IsPlatform(p, c) && Overlap(c, p) && FlyingAgainst(w, c, p) == 2) return 2;
+        }
+        return 0;
     }
     const bool wasRiding = c.m_bRiding != 0;
     bool landed = false;
-    w.m_charas.ForEachLive([&](cStageChara& p) {
+    for (size_t i = 0; i < w.m_vPlatforms.size(); ++i) {
+        cStageChara& p = *w.m_vPlatforms[i];
         if (IsPlatform(p, c) && WalkingAgainst(w, c, p, wasRiding)) landed = true;
-    });
+    }
     if ((c.m_bHitL && c.m_bHitR) || (c.m_bHitU && c.m_bHitD)) return 2;
     if ((c.m_nPushedX || c.m_nPushedY) && !BackOff(w, c)) return 2;
     if (c.m_bRiding) FireTrigger(c, TRIGGER_ON_BLOCK_CHARA, c.m_nRideSerial);

@@ -43,6 +43,7 @@ void ClampSettings(cStageData& st) {
 void cStageWorld::ResetLists() {
     for (auto& g : m_avGroups) g.clear();
     for (auto& g : m_avShotGroups) g.clear();
+    m_vPlatforms.clear();
     m_charas.Clear();
     m_vHero.clear();
     m_vItems.clear();

@@ -11,6 +11,7 @@ cStageWorld::cStageWorld(const cStageContext& context) : m_ctx(context) {
     m_vEffects.reserve(64);
     m_vToggled.reserve(64);
     for (auto& g : m_avGroups) g.reserve(64);
+    m_vPlatforms.reserve(64);
     BuildTables();
 }
 

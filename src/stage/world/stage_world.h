@@ -107,6 +107,7 @@ public:
     std::vector<cHero> m_vHero;                       // one hero
     cCharaList m_charas;
     std::vector<cChara*> m_avGroups[CHARA_GROUPS];    // hero and characters by group
+    std::vector<cStageChara*> m_vPlatforms;           // the block characters, in list order (an index of the list)
     std::vector<cStageItem> m_vItems;                 // the item list (and carried items)
     std::vector<cShot> m_vShots;
     std::vector<int32_t> m_avShotGroups[CHARA_GROUPS];  // shot serials by group

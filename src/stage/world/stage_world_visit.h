@@ -14,7 +14,7 @@ void cStageWorld::VisitState(V& v) {
     for (cHero& h : m_vHero) v.Object("hero", h);
     v.Object("charas", m_charas);
     for (int g = 0; g < CHARA_GROUPS; ++g) {
-        v("groupSize", static_cast<int>(m_avGroups[g].size()));
+        v.Derived("groupSize", static_cast<int>(m_avGroups[g].size()));
         for (const cChara* c : m_avGroups[g]) v("groupMember", c->m_nSerial);
     }
     v("items", m_vItems);
@@ -40,13 +40,12 @@ void cStageWorld::VisitState(V& v) {
     v("removeBlockCharas", m_bRemoveBlockCharas);
     v("removeItems", m_bRemoveItems);
     v("seed", m_nSeed);
-    uint32_t randomState = m_random.State();
-    v("random", randomState);
+    v.Derived("random", m_random.State());
     v("stageVars", m_vStageVars);
     v("toggled", m_vToggled);
     v.Object("input", m_input);
     v("holdBackButtons", m_bHoldBackButtons);
     v("heldButtons", m_wHeldButtons);
     v("frameEnded", m_bFrameEnded);
-    v("stageScore", StageScore());
+    v.Derived("stageScore", StageScore());
 }
