@@ -161,7 +161,7 @@ TEST(StageWorld, TwoWorldsBuiltAlikeHashAlikeAndEveryVisitedMemberCounts) {
     ASSERT_GT(members, 1000);
     const uint64_t base = a.W().StateHash();
     long unchanged = 0;
-    // Every member, taken in steps that still visit each kind of object.
+    // A spread of members (every seventh) that reaches each kind of object.
     for (long k = 0; k < members; k += 7) {
         cWorldHarness c(Busy().stage);
         ASSERT_TRUE(c.Start());

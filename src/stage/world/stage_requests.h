@@ -1,6 +1,6 @@
-// What the simulation asks of the world outside it during a frame: sounds,
-// music, the frame rate, the palette and screen resets. The scene plays them
-// after the frame and clears the queue.
+// What the simulation asks of the world outside it: sounds, music, the frame
+// rate, the palette and screen resets. SetStage and StageFrame each start a
+// new queue; the scene plays the queue after either and clears it.
 #pragma once
 
 #include <cstdint>
