@@ -10,7 +10,7 @@ namespace {
 // Two's-complement wrap of an exact result into 32 bits.
 int Wrap32(long long value) { return static_cast<int32_t>(value); }
 
-bool Operate(const cCodeToken& left, eCodeOperator op, const cCodeToken& right, cCodeContext& context,
+bool Operate(cCodeToken& left, eCodeOperator op, const cCodeToken& right, cCodeContext& context,
              const cExpressionText& text, int& result) {
     const long long a = left.value, b = right.value;
     switch (op) {
@@ -27,10 +27,6 @@ bool Operate(const cCodeToken& left, eCodeOperator op, const cCodeToken& right, 
         result = Wrap32(op == eCodeOperator::Divide ? a / b : a % b);
         return true;
     case eCodeOperator::Assign:
-        if (left.kind == eTokenKind::Number || left.kind == eTokenKind::Operator) {
-            ReportCodeError(context, OperatorMessage(OperatorName(op), text.Text()));
-            return false;
-        }
         result = AssignToken(left, right.value, context);
         return !context.error;
     }
@@ -39,42 +35,66 @@ bool Operate(const cCodeToken& left, eCodeOperator op, const cCodeToken& right, 
 
 }  // namespace
 
-int CombineTokens(std::span<cCodeToken> tokens, cCodeContext& context, const cExpressionText& text) {
+void PlanCombination(std::span<const cCodeToken> tokens, std::vector<cCombineStep>& plan) {
     const int count = static_cast<int>(tokens.size());
-    if (count == 0) return 0;
+    // Per token while planning: its neighbours and whether it is an operator
+    // or a value that can be assigned to (a combined result cannot).
+    struct cPlace {
+        int prev = -1;
+        int next = -1;
+        bool isOperator = false;
+        bool assignable = false;
+    };
+    std::vector<cPlace> places(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        tokens[i].prev = i - 1;
-        tokens[i].next = i + 1 < count ? i + 1 : -1;
+        const cCodeToken& token = tokens[static_cast<size_t>(i)];
+        places[static_cast<size_t>(i)] = {i - 1, i + 1 < count ? i + 1 : -1, token.kind == eTokenKind::Operator,
+                                          token.kind != eTokenKind::Operator && token.kind != eTokenKind::Number};
     }
-    const int lastTokenValue = tokens[count - 1].value;
-    bool combined = false;
-    int result = 0;
+    auto place = [&](int i) -> cPlace& { return places[static_cast<size_t>(i)]; };
     for (int level = 0; level <= 2; ++level) {
         // Nothing of this level is left before a combined number, so the
         // search goes on from there instead of from the first token.
-        for (int i = 0; i != -1;) {
-            const cCodeToken& op = tokens[i];
-            if (op.kind != eTokenKind::Operator || OperatorLevel(op.op) != level) {
-                i = op.next;
+        for (int i = count > 0 ? 0 : -1; i != -1;) {
+            const cCodeToken& token = tokens[static_cast<size_t>(i)];
+            if (!place(i).isOperator || OperatorLevel(token.op) != level) {
+                i = place(i).next;
                 continue;
             }
-            const int l = op.prev, r = op.next;
-            if (l < 0 || r < 0 || tokens[l].kind == eTokenKind::Operator || tokens[r].kind == eTokenKind::Operator) {
-                ReportCodeError(context, OperatorMessage(OperatorName(op.op), text.Text()));
-                return 0;
-            }
-            int value = 0;
-            if (!Operate(tokens[l], op.op, tokens[r], context, text, value)) return 0;
-            cCodeToken& left = tokens[l];
-            const int after = tokens[r].next;
-            left.kind = eTokenKind::Number;
-            left.value = value;
-            left.next = after;
-            if (after >= 0) tokens[after].prev = l;
-            result = value;
-            combined = true;
-            i = after;
+            cCombineStep step{token.op, place(i).prev, place(i).next, false};
+            step.misused = step.left < 0 || step.right < 0 || place(step.left).isOperator ||
+                           place(step.right).isOperator ||
+                           (token.op == eCodeOperator::Assign && !place(step.left).assignable);
+            plan.push_back(step);
+            if (step.misused) return;
+            cPlace& left = place(step.left);
+            left.assignable = false;
+            left.next = place(step.right).next;
+            if (left.next >= 0) place(left.next).prev = step.left;
+            i = left.next;
         }
     }
-    return combined ? result : lastTokenValue;
+}
+
+int RunCombination(std::span<cCodeToken> tokens, std::span<const cCombineStep> plan, cCodeContext& context,
+                   const cExpressionText& text) {
+    if (plan.empty()) return tokens.empty() ? 0 : tokens.back().value;
+    int result = 0;
+    for (const cCombineStep& step : plan) {
+        if (step.misused) {
+            ReportCodeError(context, OperatorMessage(OperatorName(step.op), text.Text()));
+            return 0;
+        }
+        cCodeToken& left = tokens[static_cast<size_t>(step.left)];
+        if (!Operate(left, step.op, tokens[static_cast<size_t>(step.right)], context, text, result)) return 0;
+        left.kind = eTokenKind::Number;
+        left.value = result;
+    }
+    return result;
+}
+
+int CombineTokens(std::span<cCodeToken> tokens, cCodeContext& context, const cExpressionText& text) {
+    std::vector<cCombineStep> plan;
+    PlanCombination(tokens, plan);
+    return RunCombination(tokens, plan, context, text);
 }

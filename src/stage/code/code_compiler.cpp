@@ -13,6 +13,18 @@ namespace {
 // dot, like the decimal value that will stand there.
 constexpr char kSlotPlaceholder = '0';
 
+eTokenKind TokenKindOf(eWordKind kind) {
+    switch (kind) {
+    case eWordKind::Operator: return eTokenKind::Operator;
+    case eWordKind::CommonVariable: return eTokenKind::CommonVariable;
+    case eWordKind::StageVariable: return eTokenKind::StageVariable;
+    case eWordKind::CharaStatus: return eTokenKind::CharaStatus;
+    case eWordKind::SystemStatus: return eTokenKind::SystemStatus;
+    case eWordKind::Number: break;
+    }
+    return eTokenKind::Number;
+}
+
 }  // namespace
 
 cCompiledCode::cCompiledCode(std::string_view text) : m_source(CodeTextOf(text)) {
@@ -170,11 +182,26 @@ void cCompiledCode::CompileFlat(int level, size_t offset, size_t length, const s
             entry.message = AddMessage(UnknownObjectMessage(prefix));
             entries.push_back(entry);
         });
+    // The order of combination follows from the kinds alone: a value put in
+    // place of parentheses is a number, every other word is what it names.
+    std::vector<cCombineStep> combines;
+    if (entries.empty() || entries.back().kind != eEntryKind::Error) {
+        std::vector<cCodeToken> shapes(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].kind != eEntryKind::Word) continue;
+            shapes[i].kind = TokenKindOf(entries[i].word.kind);
+            shapes[i].op = entries[i].word.op;
+        }
+        PlanCombination(shapes, combines);
+    }
     cLevel& target = m_levels[static_cast<size_t>(level)];
     target.firstEntry = static_cast<int>(m_entries.size());
     target.entryCount = static_cast<int>(entries.size());
     target.firstPiece = static_cast<int>(m_pieces.size());
     target.pieceCount = static_cast<int>(pieces.size());
+    target.firstCombine = static_cast<int>(m_combines.size());
+    target.combineCount = static_cast<int>(combines.size());
     m_entries.insert(m_entries.end(), entries.begin(), entries.end());
+    m_combines.insert(m_combines.end(), combines.begin(), combines.end());
     m_pieces.insert(m_pieces.end(), pieces.begin(), pieces.end());
 }

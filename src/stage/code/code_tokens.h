@@ -19,9 +19,6 @@ struct cCodeToken {
     eCharaStatus chara = eCharaStatus::Variable;
     eSystemStatus system = eSystemStatus::Time;
     CodeChara owner = nullptr;    // the character whose status this is
-    // Neighbours while the operators combine tokens (-1: none).
-    int prev = -1;
-    int next = -1;
 };
 
 // Sets the code-error flag and shows `message` in the error box.

@@ -75,7 +75,9 @@ int cCompiledCode::EvaluateLevel(int index, cCodeContext& context) {
             return 0;
         }
     }
-    return CombineTokens(tokens, context, cLevelText(*this, level));
+    const std::span<const cCombineStep> combines(m_combines.data() + level.firstCombine,
+                                                 static_cast<size_t>(level.combineCount));
+    return RunCombination(tokens, combines, context, cLevelText(*this, level));
 }
 
 bool cCompiledCode::MakeEntryToken(const cEntry& entry, cCodeContext& context, cCodeToken& token) const {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "stage/code/code_tokens.h"
+#include "stage/code/code_combine.h"
 
 class cCompiledCode {
 public:
@@ -57,6 +57,7 @@ private:
         int firstStep = 0, stepCount = 0;
         int firstEntry = 0, entryCount = 0;
         int firstPiece = 0, pieceCount = 0;
+        int firstCombine = 0, combineCount = 0;
         int firstToken = 0;       // its tokens' place in m_tokens
     };
     struct cRange {
@@ -83,6 +84,7 @@ private:
     std::vector<int> m_arguments;
     std::vector<cEntry> m_entries;
     std::vector<cPiece> m_pieces;
+    std::vector<cCombineStep> m_combines;
     std::vector<std::string> m_messages;
     // Evaluation scratch, sized when compiled.
     std::vector<int> m_slotValues;
