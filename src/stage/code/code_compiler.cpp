@@ -4,6 +4,8 @@
 // words once, with a placeholder where each slot's value will stand.
 #include "stage/code/compiled_code.h"
 
+#include <algorithm>
+
 #include "stage/code/code_messages.h"
 #include "stage/code/code_scan.h"
 
@@ -28,7 +30,7 @@ eTokenKind TokenKindOf(eWordKind kind) {
 }  // namespace
 
 cCompiledCode::cCompiledCode(std::string_view text) : m_source(CodeTextOf(text)) {
-    CompileLevel(0, m_source.size(), 0);
+    CompileLevel(ClosingParens(m_source), 0, m_source.size(), 0);
     int tokens = 0;
     for (cLevel& level : m_levels) {
         level.firstToken = tokens;
@@ -42,7 +44,7 @@ int cCompiledCode::AddMessage(std::string message) {
     return static_cast<int>(m_messages.size()) - 1;
 }
 
-int cCompiledCode::CompileLevel(size_t offset, size_t length, int depth) {
+int cCompiledCode::CompileLevel(const std::vector<size_t>& closing, size_t offset, size_t length, int depth) {
     const int index = static_cast<int>(m_levels.size());
     m_levels.emplace_back();
     std::vector<cStep> steps;
@@ -72,22 +74,22 @@ int cCompiledCode::CompileLevel(size_t offset, size_t length, int depth) {
             ++p;
             continue;
         }
-        const size_t close = FindClosingParen(text, p);
-        if (close == std::string_view::npos) {
+        if (closing[offset + p] == std::string_view::npos) {
             steps.push_back({eStepKind::Error, 0, 0, 0, AddMessage(MissingParenMessage())});
             storeSteps();
             return index;
         }
+        const size_t close = closing[offset + p] - offset;
         if (p == start) {
             cStep step{eStepKind::Group, newSlot(), 0, 0, 0};
-            step.first = CompileLevel(offset + p + 1, close - p - 1, depth + 1);
+            step.first = CompileLevel(closing, offset + p + 1, close - p - 1, depth + 1);
             steps.push_back(step);
             ranges.push_back({p, close + 1, step.slot});
         } else if (text.substr(start, p - start) == "rand") {
             // A word that began with a replaced part reads here with that
             // part's text, never "rand": its value would not be a name either.
             cStep step{eStepKind::Rand, newSlot(), 0, 0, 0};
-            CompileArguments(offset, p, close, depth, step);
+            CompileArguments(closing, offset + p, depth, step);
             steps.push_back(step);
             ranges.push_back({start, close + 1, step.slot});
         } else {
@@ -102,16 +104,15 @@ int cCompiledCode::CompileLevel(size_t offset, size_t length, int depth) {
     return index;
 }
 
-void cCompiledCode::CompileArguments(size_t offset, size_t open, size_t close, int depth, cStep& step) {
-    const std::string_view text = std::string_view(m_source).substr(offset);
+void cCompiledCode::CompileArguments(const std::vector<size_t>& closing, size_t open, int depth, cStep& step) {
+    const size_t close = closing[open];
     std::vector<int> arguments;
     int nesting = 0;
     size_t start = open + 1;
     for (size_t i = open + 1; i <= close; ++i) {
-        const char c = text[i];
-        const bool last = i == close;
-        if (last || (c == ',' && nesting == 0)) {
-            if (i > start) arguments.push_back(CompileLevel(offset + start, i - start, depth + 1));
+        const char c = m_source[i];
+        if (i == close || (c == ',' && nesting == 0)) {
+            if (i > start) arguments.push_back(CompileLevel(closing, start, i - start, depth + 1));
             start = i + 1;
         } else if (c == '(') {
             ++nesting;
@@ -147,10 +148,8 @@ void cCompiledCode::CompileFlat(int level, size_t offset, size_t length, const s
 
     // The range whose placeholder lies in skeleton[from, to), or -1.
     auto rangeIn = [&](size_t from, size_t to) {
-        for (size_t i = 0; i < slotPositions.size(); ++i) {
-            if (slotPositions[i] >= from && slotPositions[i] < to) return static_cast<int>(i);
-        }
-        return -1;
+        const auto found = std::lower_bound(slotPositions.begin(), slotPositions.end(), from);
+        return found != slotPositions.end() && *found < to ? static_cast<int>(found - slotPositions.begin()) : -1;
     };
     std::vector<cEntry> entries;
     CutFlatWords(

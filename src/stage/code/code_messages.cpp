@@ -9,8 +9,6 @@ namespace {
 constexpr const char* kMissingParen =
     "\")\"\x82\xAA\x8C\xA9\x82\xC2\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1\x81I";  // ")"が見つかりません！
 constexpr const char* kFunction = "\x8A\xD6\x90\x94 ";                                 // 関数_
-constexpr const char* kFunctionParen =
-    " \x82\xC5\")\"\x82\xAA\x8C\xA9\x82\xC2\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1\x81I";  // _で")"が見つかりません！
 constexpr const char* kFunctionArguments =
     " \x82\xCC\x88\xF8\x90\x94\x82\xAA\x95s\x90\xB3\x82\xC5\x82\xB7\x81I";  // _の引数が不正です！
 constexpr const char* kObjectOpen = "\x83I\x83u\x83W\x83" "F\x83N\x83g \"";  // オブジェクト_"
@@ -35,8 +33,6 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
 }  // namespace
 
 std::string MissingParenMessage() { return kMissingParen; }
-
-std::string FunctionParenMessage(std::string_view function) { return Joined({kFunction, function, kFunctionParen}); }
 
 std::string FunctionArgumentsMessage(std::string_view function) {
     return Joined({kFunction, function, kFunctionArguments});

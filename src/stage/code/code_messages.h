@@ -8,8 +8,6 @@
 
 // "\")\"が見つかりません！"
 std::string MissingParenMessage();
-// "関数 %s で\")\"が見つかりません！"
-std::string FunctionParenMessage(std::string_view function);
 // "関数 %s の引数が不正です！"
 std::string FunctionArgumentsMessage(std::string_view function);
 // "オブジェクト \"%s.\" が認識できません！"

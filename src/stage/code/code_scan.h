@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "stage/code/code_words.h"
 
@@ -17,18 +18,21 @@ inline std::string_view CodeTextOf(std::string_view text) {
     return end == std::string_view::npos ? text : text.substr(0, end);
 }
 
-// The position of the ")" that closes the "(" at `open`, counting nested
-// pairs; npos when the text ends first.
-inline size_t FindClosingParen(std::string_view text, size_t open) {
-    int depth = 0;
-    for (size_t i = open; i < text.size(); ++i) {
+// For every "(" of `text`, the position of the ")" that closes it, counting
+// nested pairs; npos when the text ends first (and at every other position).
+// Made in one pass, so that no text costs more than its length to read.
+inline std::vector<size_t> ClosingParens(std::string_view text) {
+    std::vector<size_t> closing(text.size(), std::string_view::npos);
+    std::vector<size_t> open;
+    for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '(') {
-            ++depth;
-        } else if (text[i] == ')') {
-            if (--depth == 0) return i;
+            open.push_back(i);
+        } else if (text[i] == ')' && !open.empty()) {
+            closing[open.back()] = i;
+            open.pop_back();
         }
     }
-    return std::string_view::npos;
+    return closing;
 }
 
 // Cuts a flat text into words: a space or the end ends a non-empty word. A

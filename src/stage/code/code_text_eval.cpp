@@ -19,30 +19,32 @@ private:
     std::string_view m_text;
 };
 
-int EvalTextAt(std::string text, cCodeContext& context, int depth);
+// The whole code and where each of its "(" closes. Every part evaluated by
+// itself (inside a pair, or an argument) is a stretch of this text.
+struct cSource {
+    std::string_view text;
+    std::vector<size_t> closing;
+};
+
+int EvalPart(const cSource& source, size_t begin, size_t end, cCodeContext& context, int depth);
 
 // The arguments of the function whose "(" is at `open`, each non-empty one
 // evaluated in turn. False after an error.
-bool EvalArguments(const std::string& text, size_t open, std::string_view function, cCodeContext& context,
-                   int depth, int& count, int (&values)[2]) {
+bool EvalArguments(const cSource& source, size_t open, cCodeContext& context, int depth, int& count,
+                   int (&values)[2]) {
+    const size_t close = source.closing[open];
     count = 0;
     int nesting = 0;
     size_t start = open + 1;
-    for (size_t i = open + 1;; ++i) {
-        if (i >= text.size()) {
-            ReportCodeError(context, FunctionParenMessage(function));
-            return false;
-        }
-        const char c = text[i];
-        const bool last = c == ')' && nesting == 0;
-        if (last || (c == ',' && nesting == 0)) {
+    for (size_t i = open + 1; i <= close; ++i) {
+        const char c = source.text[i];
+        if (i == close || (c == ',' && nesting == 0)) {
             if (i > start) {
-                const int value = EvalTextAt(text.substr(start, i - start), context, depth + 1);
+                const int value = EvalPart(source, start, i, context, depth + 1);
                 if (context.error) return false;
                 if (count < 2) values[count] = value;
                 ++count;
             }
-            if (last) return true;
             start = i + 1;
         } else if (c == '(') {
             ++nesting;
@@ -50,54 +52,66 @@ bool EvalArguments(const std::string& text, size_t open, std::string_view functi
             --nesting;
         }
     }
+    return true;
 }
 
-int EvalTextAt(std::string text, cCodeContext& context, int depth) {
+// Reads source.text[begin, end) from the left. A "(" that starts a word is
+// evaluated and its decimal value written into the text in place of the
+// whole pair, and so is "rand(…)" that starts a word; the reading goes on
+// after it (the value's digits hold nothing more to evaluate). Any other "("
+// stays. The rewritten text is then evaluated flat.
+int EvalPart(const cSource& source, size_t begin, size_t end, cCodeContext& context, int depth) {
     if (depth > MAX_CODE_NESTING) {
         ReportCodeError(context, NestingMessage());
         return 0;
     }
-    size_t start = 0;
-    for (size_t p = 0; p < text.size();) {
-        if (text[p] == ' ') {
-            start = ++p;
+    std::string rewritten;    // the text up to the reading position, as it stands now
+    size_t wordStart = 0;     // in `rewritten`
+    for (size_t p = begin; p < end; ++p) {
+        const char c = source.text[p];
+        if (c == ' ') {
+            rewritten += c;
+            wordStart = rewritten.size();
             continue;
         }
-        if (text[p] != '(') {
-            ++p;
+        if (c != '(') {
+            rewritten += c;
             continue;
         }
-        const size_t close = FindClosingParen(text, p);
-        if (close == std::string::npos) {
+        const size_t close = source.closing[p];
+        if (close == std::string_view::npos) {
             ReportCodeError(context, MissingParenMessage());
             return 0;
         }
         int value = 0;
-        if (p == start) {
-            value = EvalTextAt(text.substr(p + 1, close - p - 1), context, depth + 1);
+        if (rewritten.size() == wordStart) {
+            value = EvalPart(source, p + 1, close, context, depth + 1);
             if (context.error) return 0;
-        } else if (std::string_view(text).substr(start, p - start) == "rand") {
+        } else if (std::string_view(rewritten).substr(wordStart) == "rand") {
             int count = 0, bounds[2] = {0, 0};
-            if (!EvalArguments(text, p, "rand", context, depth, count, bounds)) return 0;
+            if (!EvalArguments(source, p, context, depth, count, bounds)) return 0;
             if (count != 2) {
                 ReportCodeError(context, FunctionArgumentsMessage("rand"));
                 return 0;
             }
             value = RandomBetween(bounds[0], bounds[1], context.host.DrawRandom());
+            rewritten.resize(wordStart);
         } else {
-            ++p;  // not a function: the parenthesis stays in the text
+            rewritten += c;   // not a function: the parenthesis stays in the text
             continue;
         }
-        text.replace(start, close - start + 1, std::to_string(value));
-        p = start;
+        rewritten += std::to_string(value);
+        p = close;
     }
-    return EvalFlat(text, context);
+    return EvalFlat(rewritten, context);
 }
 
 }  // namespace
 
 int EvalText(std::string_view text, cCodeContext& context) {
-    return EvalTextAt(std::string(CodeTextOf(text)), context, 0);
+    cSource source{CodeTextOf(text), {}};
+    source.closing = ClosingParens(source.text);
+    return EvalPart(source, 0, source.text.size(), context, 0);
 }
 
 int EvalFlat(std::string_view text, cCodeContext& context) {

@@ -67,9 +67,10 @@ private:
     };
     class cLevelText;
 
-    int CompileLevel(size_t offset, size_t length, int depth);
+    // `closing`: where each "(" of the whole text closes.
+    int CompileLevel(const std::vector<size_t>& closing, size_t offset, size_t length, int depth);
     int AddMessage(std::string message);
-    void CompileArguments(size_t offset, size_t open, size_t close, int depth, cStep& step);
+    void CompileArguments(const std::vector<size_t>& closing, size_t open, int depth, cStep& step);
     void CompileFlat(int level, size_t offset, size_t length, const std::vector<cRange>& ranges);
     int EvaluateLevel(int level, cCodeContext& context);
     int EvaluateStep(const cStep& step, cCodeContext& context);

@@ -93,6 +93,19 @@ TEST(CodeError, NestingBeyondTheLimitIsAnErrorNotADeepStack) {
     EXPECT_TRUE(EvaluateBoth(arguments, "rand(" + nested(80) + ",1)").error);
 }
 
+TEST(CodeError, LongTextsOfParenthesesAreReadInOnePass) {
+    std::string names, groups;
+    for (int i = 0; i < 100000; ++i) names += "a(";
+    names += std::string(100000, ')');
+    for (int i = 0; i < 50000; ++i) groups += "(1) ";
+    groups += "C0 = (2)";
+    cCodeWorld namesWorld, groupsWorld;
+    EXPECT_EQ(EvaluateBoth(namesWorld, names).value, 0);
+    EXPECT_EQ(EvaluateBoth(groupsWorld, groups).value, 2);
+    EXPECT_TRUE(namesWorld.host.errors.empty());
+    EXPECT_TRUE(groupsWorld.host.errors.empty());
+}
+
 TEST(CodeError, TheTextEndsAtItsFirstNul) {
     cCodeWorld world;
     const std::string text("C0 = 4\0 / 0", 11);

@@ -8,6 +8,9 @@
 
 #include "code_world.h"
 #include "platform/host/text_codec.h"
+#include "stage/code/code_messages.h"
+#include "stage/code/code_scan.h"
+#include "stage/code/random_range.h"
 #include "stage/code/run_code.h"
 
 namespace {
@@ -96,6 +99,90 @@ TEST(CodePaths, CompiledCodeAgreesWithTheTextOnMadeUpTexts) {
     EXPECT_GT(errors, 1000);
     EXPECT_LT(errors, 3 * 4000 - 1000);
     EXPECT_LT(onText, 4000 / 2);
+}
+
+// The reading of parentheses word for word: the value replaces the text of
+// the pair in place and the scan starts again where the word began. The
+// evaluator reads in one pass instead; this tells whether that is the same.
+int LiteralEvalText(std::string text, cCodeContext& context, int depth) {
+    if (depth > MAX_CODE_NESTING) {
+        ReportCodeError(context, NestingMessage());
+        return 0;
+    }
+    auto findClosing = [&](size_t open) {
+        int nesting = 0;
+        for (size_t i = open; i < text.size(); ++i) {
+            if (text[i] == '(') ++nesting;
+            if (text[i] == ')' && --nesting == 0) return i;
+        }
+        return std::string::npos;
+    };
+    size_t start = 0;
+    for (size_t p = 0; p < text.size();) {
+        if (text[p] == ' ') {
+            start = ++p;
+            continue;
+        }
+        if (text[p] != '(') {
+            ++p;
+            continue;
+        }
+        const size_t close = findClosing(p);
+        if (close == std::string::npos) {
+            ReportCodeError(context, MissingParenMessage());
+            return 0;
+        }
+        int value = 0;
+        if (p == start) {
+            value = LiteralEvalText(text.substr(p + 1, close - p - 1), context, depth + 1);
+            if (context.error) return 0;
+        } else if (text.substr(start, p - start) == "rand") {
+            std::vector<int> arguments;
+            int nesting = 0;
+            size_t from = p + 1;
+            for (size_t i = p + 1; i <= close; ++i) {
+                if (i == close || (text[i] == ',' && nesting == 0)) {
+                    if (i > from) {
+                        arguments.push_back(LiteralEvalText(text.substr(from, i - from), context, depth + 1));
+                        if (context.error) return 0;
+                    }
+                    from = i + 1;
+                } else if (text[i] == '(') {
+                    ++nesting;
+                } else if (text[i] == ')') {
+                    --nesting;
+                }
+            }
+            if (arguments.size() != 2) {
+                ReportCodeError(context, FunctionArgumentsMessage("rand"));
+                return 0;
+            }
+            value = RandomBetween(arguments[0], arguments[1], context.host.DrawRandom());
+        } else {
+            ++p;
+            continue;
+        }
+        text.replace(start, close - start + 1, std::to_string(value));
+        p = start;
+    }
+    return EvalFlat(text, context);
+}
+
+TEST(CodePaths, TheTextEvaluatorReadsAsIfItRewroteTheTextInPlace) {
+    cTextMaker maker(77);
+    int disagreements = 0;
+    for (int i = 0; i < 3000 && disagreements < 5; ++i) {
+        const std::string text = maker.Expression(0);
+        cCodeWorld oneWorld, literalWorld;
+        const cCodeOutcome onePass = Evaluate(oneWorld, text, eCodePath::Text);
+        cCodeContext context(literalWorld.host, &literalWorld.self);
+        const int value = LiteralEvalText(text, context, 0);
+        if (value != onePass.value || context.error != onePass.error ||
+            literalWorld.host.events != oneWorld.host.events || literalWorld.host.common != oneWorld.host.common) {
+            ++disagreements;
+            ADD_FAILURE() << "\"" << text << "\": one pass " << onePass.value << ", in place " << value;
+        }
+    }
 }
 
 TEST(CodePaths, OnlyAValueInsideAnUnknownPrefixSendsCodeBackToItsText) {
