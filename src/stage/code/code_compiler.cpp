@@ -86,8 +86,8 @@ int cCompiledCode::CompileLevel(const std::vector<size_t>& closing, size_t offse
             steps.push_back(step);
             ranges.push_back({p, close + 1, step.slot});
         } else if (text.substr(start, p - start) == "rand") {
-            // A word that began with a replaced part reads here with that
-            // part's text, never "rand": its value would not be a name either.
+            // A word that begins with a replaced part is never "rand" here:
+            // this reads the part's text, where its value would stand as digits.
             cStep step{eStepKind::Rand, newSlot(), 0, 0, 0};
             CompileArguments(closing, offset + p, depth, step);
             steps.push_back(step);
@@ -134,7 +134,7 @@ void cCompiledCode::CompileFlat(int level, size_t offset, size_t length, const s
     auto literal = [&](size_t end) {
         if (end > position) {
             skeleton.append(text.substr(position, end - position));
-            pieces.push_back({-1, static_cast<uint32_t>(offset + position), static_cast<uint32_t>(end - position)});
+            pieces.push_back({-1, offset + position, end - position});
         }
     };
     for (const cRange& range : ranges) {
@@ -166,8 +166,8 @@ void cCompiledCode::CompileFlat(int level, size_t offset, size_t length, const s
                 const cRange& slot = ranges[static_cast<size_t>(range)];
                 entry.slot = slot.slot;
                 entry.kind = word.size() == 1 ? eEntryKind::Slot : eEntryKind::GluedSlot;
-                entry.suffix = static_cast<uint32_t>(offset + slot.end);
-                entry.suffixLength = static_cast<uint32_t>(word.size() - 1);
+                entry.suffix = offset + slot.end;
+                entry.suffixLength = word.size() - 1;
             }
             entries.push_back(entry);
             return true;

@@ -1,9 +1,10 @@
 // Code compiled once, when a stage is set up, and evaluated many times
 // without reading its text again and without allocating. It gives exactly
 // what EvalText gives on the same text: values, errors with their messages,
-// writes, follow-ups and random draws, in the same order. Texts whose
-// replaced values would merge with a following object prefix (a rare and
-// odd form such as "(1).hp") are evaluated on their text instead.
+// writes, follow-ups and random draws, in the same order. A text in which a
+// replaced value becomes part of an unknown object prefix that is reported
+// (a rare and odd form such as "(1).hp": the message quotes the value) is
+// evaluated on its text instead.
 #pragma once
 
 #include <cstdint>
@@ -42,15 +43,15 @@ private:
         eCodeObject object = eCodeObject::My;
         cCodeWord word;
         int slot = 0;             // Slot, GluedSlot: the value standing first in the word
-        uint32_t suffix = 0;      // GluedSlot: the text glued after it (offset and length in m_source)
-        uint32_t suffixLength = 0;
+        size_t suffix = 0;        // GluedSlot: the text glued after it (offset and length in m_source)
+        size_t suffixLength = 0;
         int message = 0;          // Error: index in m_messages
     };
     // The flat text, for the messages that quote it: a slot's value or a run of the source.
     struct cPiece {
         int slot = -1;
-        uint32_t start = 0;
-        uint32_t length = 0;
+        size_t start = 0;
+        size_t length = 0;
     };
     // One text evaluated by itself: the whole code, a parenthesised part or an argument.
     struct cLevel {
