@@ -207,6 +207,34 @@ TEST_P(ScreenEffects, RotationByZeroAndAnOpenCircleLeaveTheFrame) {
     EXPECT_EQ(ColourHash(Frame()), whole);
 }
 
+// Whatever the pose holds, a screen effect stays inside the frame.
+TEST_P(ScreenEffects, AbsurdPosesDrawWhatTheyCan) {
+    const double values[] = {-1e12, -1, 0, 640, 1e12, std::nan("")};
+    const int counts[] = {-7, 0, 1 << 30};
+    const int places[] = {-100000000, 320, 2000000000};
+    for (int kind = -1; kind <= 14; ++kind)
+        for (double v : values)
+            for (int n : counts)
+                for (int at : places) {
+                    cScreenEffectPose pose;
+                    pose.nKind = kind;
+                    pose.dValue = v;
+                    pose.nShiftX = at;
+                    pose.nShiftY = -at;
+                    pose.bHidden = true;
+                    pose.nPhase = n;
+                    pose.nCount = n;
+                    pose.nRoughness = n;
+                    pose.nLensX = at;
+                    pose.nLensY = n;
+                    cScreenEffectView view;
+                    view.nHeroX = at;
+                    view.nHeroY = n;
+                    DrawScreenEffect(DDBackBuffer(), pose, view, scratch);
+                }
+    EXPECT_EQ(Frame().pixels.size(), 640u * 480u);
+}
+
 TEST(ScreenEffectsVirtual, UnderDirect3DTheEffectWorksOnTheVirtualBackBuffer) {
     Layer layer(true);
     ASSERT_TRUE(layer.ok());

@@ -2,6 +2,7 @@
 // sums along the rows and then down the columns, so its cost does not grow
 // with the strength.
 #include <algorithm>
+#include <cstdint>
 
 #include "gfx/effects/effect_pixels.h"
 
@@ -28,7 +29,9 @@ bool BlurCopy(const cGraphics& g, DDSURFACEDATA& dst, int dx, int dy, const DDSU
     // source surface first; where it lands is cut afterwards.
     cEffectRect image = area;
     if (src.IsEmpty() || dst.IsEmpty() || !ClipToSurface(src, image)) return true;
-    int outX = dx + (image.x - area.x), outY = dy + (image.y - area.y);
+    int64_t landX = static_cast<int64_t>(dx) + (image.x - area.x), landY = static_cast<int64_t>(dy) + (image.y - area.y);
+    if (landX >= dst.nWidth || landY >= dst.nHeight || landX + image.w <= 0 || landY + image.h <= 0) return true;
+    int outX = static_cast<int>(landX), outY = static_cast<int>(landY);
     cEffectRect drawn = image;
     if (!ClipAligned(dst, outX, outY, src, drawn)) return true;
     int r = std::clamp(radius, 0, kMaxRadius);

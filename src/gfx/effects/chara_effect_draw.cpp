@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kKeyed = 1;
+constexpr int kFarAway = 1 << 28;
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
 
@@ -125,6 +126,9 @@ void DrawCharaEffect(DDSURFACEDATA* dst, const cCharaEffectImage& im, const cCha
     DDSURFACEDATA& target = *g->Target(dst);
     if (target.IsEmpty()) return;
     if (pose.nKind == kImageBlink && pose.bHidden) return;
+    // Far off the screen nothing shows; the bound keeps the sums of places in range.
+    if (std::abs(im.nX) > kFarAway || std::abs(im.nY) > kFarAway || im.nWidth > kFarAway || im.nHeight > kFarAway)
+        return;
     bool enlarged = Enlarged(im);
     if (pose.nKind == kImageRotateA && enlarged) {
         DrawTurnedThenScaled(*g, dst, im, pose.dValue, scratch);

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kFarAway = 1 << 28;
+
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
 // "分割": bands of ceil(size / divisions) rows (columns), even bands moved
@@ -92,6 +94,10 @@ void DrawScreenEffect(DDSURFACEDATA* frame, const cScreenEffectPose& pose, const
     if (!g || !frame) return;
     DDSURFACEDATA& f = *g->Target(frame);
     if (f.IsEmpty() || pose.nKind < kScreenMove || pose.nKind > kScreenMosaic) return;
+    // A hero far off the screen is taken at the bound, which keeps the sums of places in range.
+    cScreenEffectView at = view;
+    at.nHeroX = std::clamp(view.nHeroX, -kFarAway, kFarAway);
+    at.nHeroY = std::clamp(view.nHeroY, -kFarAway, kFarAway);
     cEffectRect whole{0, 0, f.nWidth, f.nHeight};
 
     if (pose.nKind == kScreenBlink) {
@@ -110,7 +116,7 @@ void DrawScreenEffect(DDSURFACEDATA* frame, const cScreenEffectPose& pose, const
     DDSURFACEDATA* work = scratch.CopyOfFrame(*g, f);
     if (!work) return;
     if (pose.nKind == kScreenZoom) {
-        DrawZoom(f, *work, pose, view);
+        DrawZoom(f, *work, pose, at);
         return;
     }
     DDFillRect(&f, 0, 0, f.nWidth, f.nHeight, kEffectFillEntry);
@@ -127,10 +133,10 @@ void DrawScreenEffect(DDSURFACEDATA* frame, const cScreenEffectPose& pose, const
         case kScreenWaveVertical: DrawWave(f, *work, false, pose); break;
         case kScreenRotate: RotateCopy(*g, f, f.nWidth / 2, f.nHeight / 2, *work, whole, pose.dValue, false); break;
         case kScreenCircle:
-            CircleCopy(*g, f, view.nHeroX, view.nHeroY, *work, view.nHeroX, view.nHeroY, whole, value,
+            CircleCopy(*g, f, at.nHeroX, at.nHeroY, *work, at.nHeroX, at.nHeroY, whole, value,
                        pose.nRoughness, false);
             break;
-        case kScreenLens: DrawLens(*g, f, *work, pose, view); break;
+        case kScreenLens: DrawLens(*g, f, *work, pose, at); break;
         default: break;
     }
 }
