@@ -1,10 +1,12 @@
 // The effect pixel operations, each called alone on small surfaces.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "effects_test_support.h"
+#include "gfx/effects/effect_math.h"
 #include "gfx/effects/pixel_ops.h"
 
 using namespace gfxtest;
@@ -282,6 +284,25 @@ TEST_P(EffectOps, KeyedRotationSkipsTransparentSources) {
     EXPECT_EQ(Pixel(dst, 0, 0), kBack);
     EXPECT_EQ(Pixel(dst, 1, 1), Red(3));
     EXPECT_EQ(Pixel(dst, 2, 1), Red(1));
+}
+
+// ---- the arithmetic that decides pixels ----
+
+TEST(EffectMath, SineAtExactAnglesAndWholeSquareRoots) {
+    const struct {
+        double degrees, sine;
+        int fixed;
+    } table[] = {{0, 0, 0},       {90, 1, 1024},  {180, 0, 0},        {270, -1, -1024}, {-90, -1, -1024},
+                 {450, 1, 1024},  {30, 0.5, 512}, {45, 0.7071067811865476, 724}, {360e6 + 90, 1, 1024}};
+    for (const auto& row : table) {
+        EXPECT_NEAR(SineDegrees(row.degrees), row.sine, 1e-12) << row.degrees;
+        EXPECT_EQ(FixedSine1024(row.degrees), row.fixed) << row.degrees;
+    }
+    EXPECT_EQ(FixedCosine1024(0), 1024);
+    EXPECT_EQ(FixedCosine1024(90), 0);
+    EXPECT_EQ(SineDegrees(std::nan("")), 0.0);
+    const long long roots[][2] = {{-5, 0}, {0, 0}, {1, 1}, {24, 4}, {25, 5}, {2500, 50}, {(1LL << 62) - 1, 2147483647}};
+    for (const auto& r : roots) EXPECT_EQ(IntegerSqrt(r[0]), r[1]) << r[0];
 }
 
 // ---- bad input ----

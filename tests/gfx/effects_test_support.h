@@ -54,6 +54,25 @@ inline void MakeBackdrop(DDSURFACEDATA& sd, int w, int h) {
     FillPattern(sd);
 }
 
+// An effect record of the given kind and parameters.
+template <class TRecord>
+inline TRecord Record(int kind, std::vector<int32_t> params) {
+    TRecord r;
+    r.m_nKind = kind;
+    for (size_t i = 0; i < params.size() && i < 5; ++i) r.m_nParam[i] = params[i];
+    return r;
+}
+
+// The pose of the last frame of a run.
+template <class TState, class TPose, class TRecord>
+inline TPose LastPose(const TRecord& record) {
+    TState s = TState::Prepare(record, 1, false);
+    for (int i = 0; i < s.m_Clock.m_nLength; ++i) s.Step();
+    TPose pose;
+    s.FillPose(pose);
+    return pose;
+}
+
 inline uint64_t ColourHash(const DDSURFACEDATA& sd) {
     uint64_t h = 1469598103934665603ull;
     for (uint32_t p : sd.pixels) {
