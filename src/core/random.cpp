@@ -1,14 +1,11 @@
 #include "core/random.h"
 
 namespace {
-thread_local uint32_t t_state = 1;
+thread_local cGameRandom t_random;
 }
 
-void GameSeed(uint32_t seed) { t_state = seed; }
+void GameSeed(uint32_t seed) { t_random.Seed(seed); }
 
-int GameRand() {
-    t_state = t_state * 214013u + 2531011u;
-    return static_cast<int>((t_state >> 16) & 0x7FFFu);
-}
+int GameRand() { return t_random.Next(); }
 
-uint32_t GameRandState() { return t_state; }
+uint32_t GameRandState() { return t_random.State(); }

@@ -6,6 +6,21 @@
 
 #include <cstdint>
 
+// One generator as a value: a running stage owns one, so that its draws
+// depend on nothing but its seed.
+class cGameRandom {
+public:
+    void Seed(uint32_t seed) { m_nState = seed; }
+    int Next() {
+        m_nState = m_nState * 214013u + 2531011u;
+        return static_cast<int>((m_nState >> 16) & 0x7FFFu);
+    }
+    uint32_t State() const { return m_nState; }
+
+private:
+    uint32_t m_nState = 1;
+};
+
 void GameSeed(uint32_t seed);
 int GameRand();
 uint32_t GameRandState();

@@ -1,0 +1,31 @@
+// Starting a jump. A jump is refused while the character is airborne, has
+// bumped its head, is knocked back, or did not stand on ground in the last
+// vertical pass; the hero on a platform holds its jump back until the
+// frame's last sub-step.
+#include "stage/world/stage_world.h"
+
+int cChara::StartJump(cStageWorld& w, double speed) {
+    if (m_bAirborne) return m_bAirborne;
+    if (m_bHeadBump) return m_bHeadBump;
+    if (m_bKnockedBack) return m_bKnockedBack;
+    if (m_nAir != 0) return m_nAir;
+    m_dVY = speed;
+    m_bJumping = m_bRising = 1;
+    m_bRiding = 0;
+    m_nRideSerial = 0;
+    return 1;
+}
+
+int cHero::StartJump(cStageWorld& w, double speed) {
+    if (m_bRiding) {
+        if (m_bAirborne || m_bHeadBump || m_bKnockedBack) return cChara::StartJump(w, speed);
+        m_bJumpHeldBack = 1;
+        m_dHeldJumpSpeed = speed;
+        return 1;
+    }
+    const int r = cChara::StartJump(w, speed);
+    if (r == 1) m_nJumpSteps = 0;
+    return r;
+}
+
+int cStageWorld::StartJump(cChara& c, double hbl) { return c.StartJump(*this, m_physics.JumpSpeed(hbl, c.IsHero())); }

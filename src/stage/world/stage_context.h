@@ -1,0 +1,68 @@
+// What a stage world is given by the scene that owns it: the project data
+// and records it reads and writes, the play rules of the layer above it
+// (carried values), and the options of one set-up.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "stage/world/stage_input.h"
+
+class cDatabase;
+class cSystemData;
+class cPlayData;
+class cStageData;
+class cCharaData;
+class cCommonPaletteData;
+
+// Carried values handed to the set-up (the play rules of the game decide them).
+struct cCarriedIntoStage {
+    bool bTimeLeft = false;   // the stage's time limit becomes nTimeLeft seconds
+    int32_t nTimeLeft = 0;
+    bool bBgm = false;        // the stage's music becomes nBgm
+    int32_t nBgm = 0;
+    bool bHp = false;         // the created hero's HP and SP
+    int32_t nHp = 0;
+    bool bSp = false;
+    int32_t nSp = 0;
+};
+
+// Services the scene provides; every one has a harmless default, so a world
+// runs alone in tests and tools.
+class cStageServices {
+public:
+    virtual ~cStageServices() = default;
+    // The stage takes over carried values: the play record's stored values go
+    // into the hero start's record (and lives into the play record); what
+    // concerns the stage and the hero comes back.
+    virtual cCarriedIntoStage RestoreCarriedValues(cCharaData& heroStart) { return {}; }
+    // The input of this frame after the hero's disabled flags and held
+    // buttons were applied: the scene extends its histories and a recording.
+    virtual void OnFrameInput(const cStageInput& input) {}
+};
+
+struct cStageContext {
+    const cDatabase* pDatabase = nullptr;
+    const cSystemData* pSystemData = nullptr;
+    cPlayData* pPlayData = nullptr;
+    cStageData* pWorking = nullptr;           // the copy play may change
+    const cStageData* pPristine = nullptr;    // the stage as read; restarts begin from it
+    const cCommonPaletteData* pCommonPalette = nullptr;
+    cStageServices* pServices = nullptr;      // null: the defaults
+};
+
+// One run of SetStage.
+struct cSetStageOptions {
+    bool bReload = false;      // the working copy starts again from the pristine stage
+    bool bFirstEntry = true;   // entering the stage (not a restart after a miss)
+    // The seed of this attempt: a replay's stored seed, or the one a
+    // recording chose; none keeps the previous seed.
+    std::optional<uint32_t> seed;
+    // Direct-start test play: the play record starts as a new game.
+    bool bResetPlayRecord = false;
+    int nTestLives = 3;
+    // Replay playback: the play record the replay carries. It becomes the
+    // play record before the stage-start snapshot is taken, so that playback
+    // starts from the values the recording started from.
+    const cPlayData* pReplaySnapshot = nullptr;
+};

@@ -1,0 +1,40 @@
+#include "stage/world/stage_world.h"
+
+#include "data/database.h"
+#include "data/user/play_data.h"
+#include "stage/inspect/state_hash.h"
+
+cStageWorld::cStageWorld(const cStageContext& context) : m_ctx(context) {
+    m_vHero.reserve(1);
+    m_vItems.reserve(64);
+    m_vShots.reserve(256);
+    m_vEffects.reserve(64);
+    m_vToggled.reserve(64);
+    for (auto& g : m_avGroups) g.reserve(64);
+    m_vPlatforms.reserve(64);
+    BuildTables();
+}
+
+void cStageWorld::BuildTables() {
+    if (!m_ctx.pDatabase) return;
+    const cDatabase& db = *m_ctx.pDatabase;
+    BuildAnimeSchedules(m_animeTable, db);
+    BuildEffectSchedules(m_effectTable, db);
+    m_vAnimeSetTables.assign(db.m_AnimeSet.size(), cScheduleTable{});
+    for (size_t i = 0; i < db.m_AnimeSet.size(); ++i) BuildAnimeSetSchedules(m_vAnimeSetTables[i], db.m_AnimeSet[i].m_Anime);
+}
+
+cChara* cStageWorld::FindSerial(int serial) {
+    if (serial == 0) return nullptr;
+    if (cHero* h = Hero(); h && h->m_nSerial == serial) return h;
+    return m_charas.FindSerial(serial);
+}
+
+int cStageWorld::StageScore() const { return m_ctx.pPlayData ? m_ctx.pPlayData->m_nStageScore : 0; }
+
+uint64_t cStageWorld::StateHash() { return StateHashOf(*this); }
+
+bool cStageWorld::HeroDeathOver() const {
+    const cHero* h = Hero();
+    return h && h->m_bRemoved && !h->m_effect.m_bRunning;
+}

@@ -1,0 +1,51 @@
+// Every member of the world that a later sub-step can read, listed once:
+// the state hash, the state comparisons of tests and any other inspection
+// walk this list. A member added to the world or to a model class goes into
+// its VisitState, and the hash covers it.
+#pragma once
+
+template <class V>
+void cStageWorld::VisitState(V& v) {
+    v.Object("physics", m_physics);
+    v.Object("axisX", m_axis[AXIS_X]);
+    v.Object("axisY", m_axis[AXIS_Y]);
+    v.Object("grid", m_grid);
+    v.Object("backgrounds", m_backs);
+    for (cHero& h : m_vHero) v.Object("hero", h);
+    v.Object("charas", m_charas);
+    for (int g = 0; g < CHARA_GROUPS; ++g) {
+        v.Derived("groupSize", static_cast<int>(m_avGroups[g].size()));
+        for (const cChara* c : m_avGroups[g]) v("groupMember", c->m_nSerial);
+    }
+    v("items", m_vItems);
+    v("shots", m_vShots);
+    for (int g = 0; g < CHARA_GROUPS; ++g) v("shotGroup", m_avShotGroups[g]);
+    v("effects", m_vEffects);
+    v.Object("screenEffect", m_screenEffect);
+    v("charaSerial", m_nCharaSerial);
+    v("itemSerial", m_nItemSerial);
+    v("shotSerial", m_nShotSerial);
+    v("activation", m_vActivation);
+    v("endRequest", m_nEndRequest);
+    v("timeLeft", m_nTimeLeft);
+    v("noTimeLimit", m_bNoTimeLimit);
+    v("timeCounter", m_nTimeCounter);
+    v("playFrames", m_nPlayFrames);
+    v("clearTime", m_nClearTime);
+    v("subStep", m_nSubStep);
+    v("subStepsRun", m_nSubStepsRun);
+    v("shotCheck", m_vShotCheck);
+    v("pendingHpCheck", m_bPendingHpCheck);
+    v("removeCharas", m_bRemoveCharas);
+    v("removeBlockCharas", m_bRemoveBlockCharas);
+    v("removeItems", m_bRemoveItems);
+    v("seed", m_nSeed);
+    v.Derived("random", m_random.State());
+    v("stageVars", m_vStageVars);
+    v("toggled", m_vToggled);
+    v.Object("input", m_input);
+    v("holdBackButtons", m_bHoldBackButtons);
+    v("heldButtons", m_wHeldButtons);
+    v("frameEnded", m_bFrameEnded);
+    v.Derived("stageScore", StageScore());
+}
