@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/runtime.h"
+#include "support/test_runtime.h"
 #include "gfx/dd.h"
 #include "gfx/effects/screen_effect_draw.h"
 #include "stage/effects/scr_effect_state.h"
@@ -35,7 +35,7 @@ const cKindCase kCases[] = {
 
 void BM_ScreenEffects(benchmark::State& state) {
     const cKindCase& c = kCases[state.range(0)];
-    cScopedRuntime rt;
+    cTestRuntime rt;
     DDINITPARAM p;
     DDInit(p, nullptr, nullptr, 0);
     DDUseBuiltInPalette();

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/runtime.h"
+#include "support/test_runtime.h"
 #include "data/game_path.h"
 #include "data/stage/stage_file.h"
 
@@ -124,7 +124,7 @@ bool LoadDemoHarness(const std::string& stageFile, std::unique_ptr<cWorldHarness
         return false;
     }
     cInDemoDir inDemo;
-    cScopedRuntime runtime;
+    cTestRuntime runtime;
     auto db = std::make_shared<cDatabase>();
     if (!db->LoadAll()) {
         if (error) *error = "the demo's databases did not load";
@@ -142,7 +142,7 @@ bool LoadDemoHarness(const std::string& stageFile, std::unique_ptr<cWorldHarness
     runtime->pSystemData = system;
     cStageData stage;
     cStageLoadResult result;
-    if (LoadStage(std::string(STAGE_FOLDER) + stageFile, false, stage, {}, &result) != 1) {
+    if (LoadStage(std::string(STAGE_FOLDER) + stageFile, false, stage, runtime->PlayLoadContext(), {}, &result) != 1) {
         if (error) *error = "stage load: " + result.error;
         return false;
     }

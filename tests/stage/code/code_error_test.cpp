@@ -4,7 +4,7 @@
 #include <string>
 
 #include "code_world.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST_P(CodeError, ShowsItsMessageOnceAndStops) {
     EXPECT_TRUE(outcome.error) << c.text;
     EXPECT_EQ(outcome.value, 0) << c.text;
     ASSERT_EQ(world.host.errors.size(), 1u) << c.text;
-    EXPECT_EQ(world.host.errors[0], host::Utf8ToSjis(c.message)) << c.text;
+    EXPECT_EQ(world.host.errors[0], Utf8ToSjis(c.message)) << c.text;
     if (c.check) {
         EXPECT_EQ(ReadBack(world, c.check), c.checkValue) << c.text << " then " << c.check;
     }
@@ -87,7 +87,7 @@ TEST(CodeError, NestingBeyondTheLimitIsAnErrorNotADeepStack) {
     const cCodeOutcome outcome = EvaluateBoth(deep, "C0 = 1 + " + nested(100000));
     EXPECT_TRUE(outcome.error);
     ASSERT_EQ(deep.host.errors.size(), 1u);
-    EXPECT_EQ(deep.host.errors[0], host::Utf8ToSjis("括弧の入れ子が深すぎます！"));
+    EXPECT_EQ(deep.host.errors[0], Utf8ToSjis("括弧の入れ子が深すぎます！"));
 
     cCodeWorld arguments;
     EXPECT_TRUE(EvaluateBoth(arguments, "rand(" + nested(80) + ",1)").error);

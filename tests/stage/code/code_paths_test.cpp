@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "code_world.h"
-#include "platform/host/text_codec.h"
+#include "text/sjis_text.h"
 #include "stage/code/code_messages.h"
 #include "stage/code/code_scan.h"
 #include "stage/code/random_range.h"
@@ -211,7 +211,7 @@ TEST(CompiledCode, EvaluatesAgainWithTheValuesOfTheMoment) {
     EXPECT_EQ(divide.Evaluate(failing), 0);
     EXPECT_TRUE(failing.error);
     ASSERT_EQ(world.host.errors.size(), 1u);
-    EXPECT_EQ(world.host.errors[0], host::Utf8ToSjis("0除算が行われました！(C0 = 5 / 0)"));
+    EXPECT_EQ(world.host.errors[0], Utf8ToSjis("0除算が行われました！(C0 = 5 / 0)"));
     world.host.common[2] = 7;
     cCodeContext passing(world.host, &world.self);
     EXPECT_EQ(divide.Evaluate(passing), 1);
