@@ -17,11 +17,11 @@ using usertest::cFakeEmbeddedClasses;
 using usertest::cFakeStatus;
 
 // The 28 integers in file order with the first version that wrote each.
-struct cFieldSpec {
+struct cFieldSince {
     const char* name;
     uint32_t from;
 };
-const cFieldSpec kFields[] = {
+const cFieldSince kFields[] = {
     {"carryStored", 0}, {"mapX", 0},       {"mapY", 0},          {"entryRef", 0},       {"roundClears", 0},
     {"stage", 0},       {"subStage", 0},   {"livesAtStart", 0},  {"lives", 0},          {"stageScore", 0},
     {"totalScore", 0},  {"bestSum", 0},    {"timeSum", 0},       {"clearTimeSum", 0},   {"hpSum", 182},
@@ -39,7 +39,7 @@ std::vector<uint8_t> PlayFile(uint32_t version, std::map<std::string, int32_t> v
     b.U32(version);
     std::vector<int32_t> present;
     int position = 0;
-    for (const cFieldSpec& f : kFields) {
+    for (const cFieldSince& f : kFields) {
         ++position;
         if (version < f.from) continue;
         auto it = values.find(f.name);
