@@ -19,11 +19,13 @@ cCursors Newest(const cKeyRunHistory& runs) {
     return c;
 }
 
+// A cursor that has used up its run stands at the end of the older one:
+// a step that ends where the next one begins follows it without a gap.
 void MoveBack(const cKeyRunHistory& runs, cCursors& c, long long frames) {
     for (int k = 0; k < KEY_STATES; ++k) {
         cCursor& cur = c.a[k];
         cur.nLeft -= frames;
-        while (cur.nLeft < 0 && cur.nRun < KEY_RUN_COUNT - 1) {
+        while (cur.nLeft <= 0 && cur.nRun < KEY_RUN_COUNT - 1) {
             ++cur.nRun;
             cur.nLeft += runs.Run(k, cur.nRun).nLength;
         }

@@ -132,6 +132,7 @@ public:
     int32_t m_bMessageHeld = 0;
     int32_t m_bAbortStep = 0;
     int32_t m_bErrorShown = 0;   // a code error of this run was shown in a box
+    uint32_t m_nRuns = 0;        // counts its starts (a command can restart its own flow)
 
     int Trigger() const;
     int Id() const;
@@ -144,5 +145,6 @@ public:
         v("current", m_nCurrent); v("elapsed", m_nElapsed); v("inputDir", m_nInputDir);
         v("firedThisFrame", m_bFiredThisFrame); v("startedThisFrame", m_bStartedThisFrame);
         v("messageHeld", m_bMessageHeld); v("abortStep", m_bAbortStep); v("errorShown", m_bErrorShown);
+        v("runs", m_nRuns);
     }
 };

@@ -112,6 +112,7 @@ void StartFlow(cStageWorld& w, cChara& c, cFlow& f) {
     f.m_bErrorShown = 0;
     for (cCommand& cmd : f.m_vCommands) cmd.m_bDone = 0;
     f.m_bStartedThisFrame = 1;
+    ++f.m_nRuns;
     if (f.Trigger() == TRIGGER_ALWAYS && f.m_nGroup > 0)
         c.m_flows.aGroupRunning[static_cast<size_t>(f.m_nGroup)] = 1;
     if (f.Trigger() == TRIGGER_STAGE_START && !f.m_vCommands.empty()) {
@@ -134,8 +135,13 @@ bool StepFlow(cStageWorld& w, cChara& c, cFlow& f) {
         }
         cScriptContext ctx(w, c, &f, w.m_random);
         ctx.command = &cmd;
+        const uint32_t run = f.m_nRuns;
+        const bool finished = ExecuteCommand(ctx);
+        // The command ended or restarted its own flow: the new run starts
+        // with its first command in the next sub-step.
+        if (f.m_nRuns != run || !f.m_bRunning) return false;
         if (cmd.IsParallel()) {
-            if (ExecuteCommand(ctx)) {
+            if (finished) {
                 cmd.m_bDone = 1;
                 if (i == count - 1) return true;
             }
@@ -143,7 +149,7 @@ bool StepFlow(cStageWorld& w, cChara& c, cFlow& f) {
             if (f.m_bAbortStep) return false;
             continue;
         }
-        if (!ExecuteCommand(ctx)) {
+        if (!finished) {
             if (f.m_bAbortStep) return false;
             break;
         }

@@ -43,15 +43,16 @@ double CosSmall(double x) {
 }
 
 // sin (cos when `cosine`) of an angle in degrees. The angle is brought into
-// [0, 360) with an exact remainder and split into a multiple of 90 degrees
-// and a rest within about 45 degrees, so multiples of 90 give exact results.
+// (-360, 360) with an exact remainder and split into a multiple of 90
+// degrees and a rest within about 45 degrees (the subtraction is exact), so
+// multiples of 90 give exact results and nothing is rounded before the
+// rest becomes radians.
 double SinCosDeg(double degrees, bool cosine) {
     if (!std::isfinite(degrees)) return 0.0;
-    double d = std::fmod(degrees, 360.0);
-    if (d < 0.0) d += 360.0;
+    const double d = std::fmod(degrees, 360.0);
     const double quarter = std::floor((d + 45.0) / 90.0);
     const double rest = (d - quarter * 90.0) * kRadiansPerDegree;
-    int q = static_cast<int>(quarter) & 3;
+    int q = (static_cast<int>(quarter) % 4 + 4) % 4;
     if (cosine) q = (q + 1) & 3;
     switch (q) {
     case 0: return SinSmall(rest);

@@ -5,9 +5,10 @@
 // Standing on ground: a walker that landed has its feet one dot above the
 // floor, and gravity lets it settle into the floor row again only after
 // some sub-steps (about 22 at ten sub-steps a frame); meanwhile its air
-// counter runs. A character whose air counter runs but which has a block
-// right under its feet therefore still stands, so that a jump starts on the
-// sub-step it is asked for.
+// counter runs although it stands. What decides is therefore what lies
+// under its feet (StandsOnGround), so that a jump starts on the sub-step it
+// is asked for, and a character placed in the air does not jump before its
+// first landing.
 #include "stage/physics/block_collision.h"
 #include "stage/world/stage_world.h"
 
@@ -15,7 +16,7 @@ int cChara::StartJump(cStageWorld& w, double speed) {
     if (m_bAirborne) return m_bAirborne;
     if (m_bHeadBump) return m_bHeadBump;
     if (m_bKnockedBack) return m_bKnockedBack;
-    if (m_nAir != 0 && !StandsOnGround(w, *this)) return m_nAir;
+    if (!StandsOnGround(w, *this)) return m_nAir != 0 ? m_nAir : 1;
     m_dVY = speed;
     m_bJumping = m_bRising = 1;
     m_bRiding = 0;
