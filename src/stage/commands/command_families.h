@@ -28,5 +28,12 @@ void Turn(cScriptContext& ctx, const cTurnArgs& a);
 void Jump(cScriptContext& ctx, const cJumpArgs& a);
 void BuildJump(cCommandBuild& b);
 
+// ---- actions (action_commands.cpp) ----
+void SetTarget(cScriptContext& ctx, const cSetTargetArgs& a);
+
+// ---- graphics (graphic_commands.cpp) ----
+void ChangeAnimeSet(cScriptContext& ctx, const cAnimeSetArgs& a);
+void PlayAnime(cScriptContext& ctx, const cAnimeArgs& a);
+
 // ---- code (code_command.cpp) ----
 void RunCodeCommand(cScriptContext& ctx);

@@ -58,13 +58,13 @@ constexpr cCommandHandler kHandlers[] = {
     Gap(CMD_GAME_WAIT),
     Gap(CMD_MESSAGE),          // messages and pictures
     Gap(CMD_WARP),             // actions
-    Gap(CMD_SET_TARGET),
+    Takes<cSetTargetArgs, SetTarget>(CMD_SET_TARGET),
     Gap(CMD_STATUS),
     Gap(CMD_STATUS2),
     Gap(CMD_TAKE_ITEM),
     Gap(CMD_GRAPHIC),          // graphics, animations and effects
-    Gap(CMD_ANIME_SET),
-    Gap(CMD_ANIME),
+    Takes<cAnimeSetArgs, ChangeAnimeSet>(CMD_ANIME_SET),
+    Takes<cAnimeArgs, PlayAnime>(CMD_ANIME),
     Gap(CMD_EFFECT),
     Gap(CMD_CHARA_EFFECT),
     Gap(CMD_SCREEN_EFFECT),    // actions
