@@ -253,8 +253,7 @@ public:
     virtual int ClampY(cStageWorld& w) = 0;
     virtual int StepX(cStageWorld& w) = 0;
     virtual int StepY(cStageWorld& w) = 0;
-    // Starts a jump of `speed` (negative: up); 1 when started, else the
-    // refusing flag's value.
+    // Starts a jump of `speed` (negative: up); 1 when started, 0 when refused.
     virtual int StartJump(cStageWorld& w, double speed);
 
     template <class V>

@@ -83,6 +83,8 @@ TEST(Jump, NoJumpStartsInTheAir) {
         fw.Frames(1);
         ++frames;
         ASSERT_GE(fw.Hero().m_dVY, 0.0) << frames;
+        // A refusal is 0, whichever flag refuses (airborne is 1, like a start).
+        if (!fw.Hero().m_bHitD) ASSERT_EQ(fw.W().StartJump(fw.Hero(), 3), 0) << frames;
     }
     fw.Frames(30);
     EXPECT_TRUE(fw.Hero().m_bJumping);  // on the ground, the next run jumps
