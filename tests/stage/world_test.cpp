@@ -35,6 +35,10 @@ namespace {
 cTestStage Busy() {
     cTestStage t(60, 20, 19);
     t.Hero(2, 17).Row(18, 0, 59).Row(12, 20, 30);
+    // The walkers patrol, so that their flows and commands are part of the state.
+    cEdMove patrol;
+    patrol.m_nSpeed = 10;
+    t.stage.m_palette.vCharas[2].m_vFlows = {Flow(TRIGGER_ALWAYS, {MoveCommand(CMD_MOVE_TURN_AT_EDGE, patrol, 1)})};
     for (int i = 0; i < 20; ++i) t.Chara(5 + 2 * i, 5 + (i % 5), 2);
     t.Chara(35, 16, 3);
     t.Chara(35, 14, 2);

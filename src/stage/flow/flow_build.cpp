@@ -21,14 +21,14 @@ int ClampedInt(long long v) { return static_cast<int>(std::clamp<long long>(v, I
 void CheckParams(cStageWorld& w, const cCommandSchemaRow& row, const cCommandData& data) {
     const size_t n = std::min(data.m_vParams.size(), row.params.size());
     for (size_t i = 0; i < n; ++i) {
-        const cParamSpec& spec = row.params[i];
+        const cParamSpec& param = row.params[i];
         const int32_t value = data.m_vParams[i];
-        if (value >= spec.nMin && value <= spec.nMax) continue;
+        if (value >= param.nMin && value <= param.nMax) continue;
         const long long cause = (static_cast<long long>(row.nFamily * 64 + row.nKind) << 40) |
                                 (static_cast<long long>(i) << 32) | static_cast<uint32_t>(value);
         if (w.m_badInput.First(BAD_COMMAND_PARAM, cause))
             ReportLog("command \"%.*s\": parameter %s = %d is outside %d..%d", static_cast<int>(row.name.size()),
-                      row.name.data(), std::string(spec.name).c_str(), value, spec.nMin, spec.nMax);
+                      row.name.data(), std::string(param.name).c_str(), value, param.nMin, param.nMax);
     }
 }
 

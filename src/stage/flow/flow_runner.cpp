@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "data/stage/kind_names.h"
 #include "data/system_data.h"
+#include "stage/commands/command_args.h"
 #include "stage/commands/command_handler.h"
 #include "stage/flow/flow_nesting.h"
 #include "stage/world/stage_world.h"
@@ -15,7 +16,9 @@ int cFlow::Id() const { return m_pDef ? m_pDef->m_nId : 0; }
 bool cCommand::IsParallel() const { return m_pData && m_pData->m_bParallel != 0; }
 
 bool cCommand::IsHeldMessage() const {
-    return m_nKind == CMD_MESSAGE && m_anParams[6] == 0 && m_anParams[15] == 0;
+    if (m_nKind != CMD_MESSAGE) return false;
+    const cMessageArgs a = DecodeArgs<cMessageArgs>(*this);
+    return a.nDisplay == 0 && a.bErase == 0;  // shown until the key, not an erase
 }
 
 void cAimQueue::Push(double x, double y) {
