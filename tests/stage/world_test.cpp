@@ -239,7 +239,7 @@ TEST(StageWorld, StateFileHoldsTheStageAndEveryCharacter) {
     const std::string json = "{" + StageStateJsonMembers(h.W()) + "}";
     for (const char* key : {"\"substeps\":9", "\"time_left\":999", "\"play_frames\":3", "\"score\":0", "\"lives\":2",
                             "\"end_request\":0", "\"seed\":12345", "\"vars\":[0,", "\"hero\":{\"serial\":1,\"kind\":\"hero\"",
-                            "\"charas\":[{\"serial\":2", "\"kind\":\"block character\"", "\"contacts\":\"", "\"anime\":{"})
+                            "\"charas\":[{\"serial\":2", "\"kind\":\"block character\"", "\"contacts\":\"", "\"anime\":{", "\"flows\":[{\"index\":0,\"id\":0,\"trigger\":0"})
         EXPECT_NE(json.find(key), std::string::npos) << key << "\n" << json.substr(0, 400);
     int open = 0;
     for (char c : json) open += c == '{' ? 1 : c == '}' ? -1 : 0;
