@@ -32,6 +32,8 @@ void CheckParams(cStageWorld& w, const cCommandSchemaRow& row, const cCommandDat
     }
 }
 
+}  // namespace
+
 void BuildCommand(cStageWorld& w, cChara& c, cCommand& cmd, const cCommandData& data) {
     cmd.m_pData = &data;
     const cCommandSchemaRow* row = FindCommandSchema(data.m_nFamily, data.m_nKind);
@@ -70,6 +72,8 @@ void BuildCommand(cStageWorld& w, cChara& c, cCommand& cmd, const cCommandData& 
         cmd.m_pHandler->build(b);
     }
 }
+
+namespace {
 
 cFlow BuildFlow(cStageWorld& w, cChara& c, const cFlowData& def) {
     cFlow f;

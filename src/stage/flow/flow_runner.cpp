@@ -63,9 +63,7 @@ void RunStageStartCommands(cStageWorld& w, cChara& c, cFlow& f) {
     f.m_bAbortStep = 0;
     for (cCommand& cmd : f.m_vCommands) {
         if (cmd.m_nKind < CMD_FLOW_OPERATION || !cmd.IsParallel()) continue;
-        cmd.m_work = cCommandWork{};
-        cmd.m_nRemaining = cmd.m_nTime;
-        cmd.m_bFirst = 1;
+        BeginCommand(cmd);
         cScriptContext ctx(w, c, &f, w.m_random);
         ctx.command = &cmd;
         if (!ExecuteCommand(ctx) && w.m_badInput.First(BAD_START_TIME, cmd.m_nKind))
@@ -85,6 +83,12 @@ void StartWindUps(cStageWorld& w, cChara& c, const cFlow& f) {
 }
 
 }  // namespace
+
+void BeginCommand(cCommand& cmd) {
+    cmd.m_work = cCommandWork{};
+    cmd.m_nRemaining = cmd.m_nTime;
+    cmd.m_bFirst = 1;
+}
 
 bool ExecuteCommand(cScriptContext& ctx) {
     cCommand& cmd = *ctx.command;
@@ -131,9 +135,7 @@ bool StepFlow(cStageWorld& w, cChara& c, cFlow& f) {
         cCommand& cmd = f.m_vCommands[static_cast<size_t>(i)];
         if (cmd.m_bDone) continue;
         if (cmd.m_nRemaining == 0) {
-            cmd.m_work = cCommandWork{};
-            cmd.m_nRemaining = cmd.m_nTime;
-            cmd.m_bFirst = 1;
+            BeginCommand(cmd);
             if (!cmd.IsHeldMessage() && !cmd.IsParallel()) f.m_bMessageHeld = 0;
         }
         cScriptContext ctx(w, c, &f, w.m_random);

@@ -38,8 +38,16 @@ void DeleteFlow(cStageWorld& w, cChara& c, int index);
 // first flow removed, or -1.
 int DeleteFlowsById(cStageWorld& w, cChara& c, int id);
 
+// A command instance for `data` run by `c`: its time, movement values, kind
+// build step, checked parameters and compiled code (flows build theirs; an
+// item's commands are built the same way).
+class cCommand;
+void BuildCommand(cStageWorld& w, cChara& c, cCommand& cmd, const cCommandData& data);
+// A command begins a run: its work state zeroed and its whole time ahead.
+void BeginCommand(cCommand& cmd);
 // One execution of the context's command: its handler, its sound, one
-// sub-step less. True when it has finished.
+// sub-step less. True when it has finished. A command that is not part of a
+// flow runs with a null flow in the context.
 bool ExecuteCommand(cScriptContext& ctx);
 
 // The item flow change ("フローの変更") with the character `c` as its
