@@ -55,12 +55,10 @@ cStageChara& OnlyChara(cWorldHarness& h) { return h.W().m_charas[0]; }
 TEST(StagePhysics, AFourHblJumpRisesSixtyFourDots) {
     // Level 11: one sub-step per frame with the cap of 60 dots.
     cTestStage t = OpenStage(11);
-    t.Chara(10, 5);
+    t.Chara(10, 13);
     cWorldHarness h(t.stage);
     ASSERT_TRUE(h.Start());
     cStageChara& c = OnlyChara(h);
-    c.m_nAir = 0;
-    c.m_bAirborne = 0;
     const double startY = c.m_dY;
     ASSERT_EQ(h.W().StartJump(c, 4), 1);
     EXPECT_NEAR(c.m_dVY, -7.358, 0.001);

@@ -12,6 +12,7 @@
 #include "data/user/embedded_records.h"
 #include "stage/inspect/state_hash.h"
 #include "stage/inspect/state_json.h"
+#include "stage/flow/flow_fixture.h"
 #include "stage/stage_world_builder.h"
 #include "stage/world/shot_check_schedule.h"
 
@@ -34,6 +35,10 @@ namespace {
 cTestStage Busy() {
     cTestStage t(60, 20, 19);
     t.Hero(2, 17).Row(18, 0, 59).Row(12, 20, 30);
+    // The walkers patrol, so that their flows and commands are part of the state.
+    cEdMove patrol;
+    patrol.m_nSpeed = 10;
+    t.stage.m_palette.vCharas[2].m_vFlows = {Flow(TRIGGER_ALWAYS, {MoveCommand(CMD_MOVE_TURN_AT_EDGE, patrol, 1)})};
     for (int i = 0; i < 20; ++i) t.Chara(5 + 2 * i, 5 + (i % 5), 2);
     t.Chara(35, 16, 3);
     t.Chara(35, 14, 2);
@@ -188,6 +193,45 @@ TEST(StageWorld, NoAllocationInsideTheSubsteps) {
     EXPECT_EQ(g_allocations.load(), 0);
 }
 
+TEST(StageWorld, NoAllocationWhileFlowsRun) {
+    cTestStage t = Busy();
+    // Walkers patrol, hop now and then and count in code while the hero is near;
+    // the hero walks and jumps by its keys.
+    cConditionData near;
+    near.m_nType = 7;
+    near.m_nValue = 20;
+    near.m_nDistanceMode = 6;
+    cFlowData count = Flow(TRIGGER_ALWAYS, {Code("my.v1 = my.v1 + rand(1, 3)", 1), Code("S3 = S3 + my.v1 % 7")});
+    count.m_vConditions.push_back(near);
+    cEdMove patrol;
+    patrol.m_nSpeed = 12;
+    cFlowData hop = Flow(TRIGGER_ALWAYS, {Command(CMD_WAIT, {}, 7), Command(CMD_JUMP, {0, 0, 2, 0, 0}, 0, true),
+                                          MoveCommand(CMD_MOVE_TURN_AT_EDGE, patrol, 5)});
+    for (cCharaData& c : t.stage.m_vCharas)
+        if (c.m_bComputer) c.m_vFlows = {hop, count, Flow(TRIGGER_BLOCK_DOWN, {Command(CMD_TURN, {1})})};
+    cEdMove right;
+    right.m_nDirection = 3;
+    right.m_nSpeed = 25;
+    cFlowData walk = Flow(TRIGGER_ALWAYS, {MoveCommand(CMD_MOVE_LINE, right)});
+    walk.m_vKeyConds.push_back(Keys({KEY_RIGHT}));
+    walk.m_nKeyLevelMode = 1;
+    cFlowData jump = Flow(TRIGGER_ALWAYS, {Command(CMD_JUMP, {1, 0, 4, 0, 0})});
+    jump.m_vKeyConds.push_back(Keys({KEY_BUTTON1}));
+    t.stage.m_vCharas.front().m_vFlows = {walk, jump};
+    cWorldHarness h(t.stage);
+    ASSERT_TRUE(h.Start());
+    h.Frames(5);
+    g_allocations = 0;
+    g_countAllocations = true;
+    for (int i = 0; i < 240; ++i) {
+        h.W().StageFrame(cStageInput{2, static_cast<uint16_t>((i / 20) % 2)});
+        h.W().Requests().Clear();
+    }
+    g_countAllocations = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_GT(h.W().m_vStageVars[3], 0);  // the counting flows ran
+}
+
 TEST(StageWorld, StateFileHoldsTheStageAndEveryCharacter) {
     cWorldHarness h(Busy().stage);
     ASSERT_TRUE(h.Start());
@@ -195,7 +239,7 @@ TEST(StageWorld, StateFileHoldsTheStageAndEveryCharacter) {
     const std::string json = "{" + StageStateJsonMembers(h.W()) + "}";
     for (const char* key : {"\"substeps\":9", "\"time_left\":999", "\"play_frames\":3", "\"score\":0", "\"lives\":2",
                             "\"end_request\":0", "\"seed\":12345", "\"vars\":[0,", "\"hero\":{\"serial\":1,\"kind\":\"hero\"",
-                            "\"charas\":[{\"serial\":2", "\"kind\":\"block character\"", "\"contacts\":\"", "\"anime\":{"})
+                            "\"charas\":[{\"serial\":2", "\"kind\":\"block character\"", "\"contacts\":\"", "\"anime\":{", "\"flows\":[{\"index\":0,\"id\":0,\"trigger\":0"})
         EXPECT_NE(json.find(key), std::string::npos) << key << "\n" << json.substr(0, 400);
     int open = 0;
     for (char c : json) open += c == '{' ? 1 : c == '}' ? -1 : 0;
@@ -235,8 +279,9 @@ TEST(StageWorld, TheHerosStatusReadsBackFromASavedPlayRecord) {
 }
 
 TEST(StageWorld, EveryDemoStagePlaysSixHundredFramesTheSameWayTwice) {
+    // The stage tests depend on the demo game's build target.
     const std::vector<std::string> files = DemoStageFiles();
-    if (files.empty()) GTEST_SKIP() << "the demo game is not built";
+    ASSERT_FALSE(files.empty()) << "the demo game is not built";
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         uint64_t hashes[2] = {};

@@ -4,57 +4,6 @@
 
 namespace {
 
-struct cKindRow {
-    std::string_view name;
-    int nParams;
-};
-
-// Flow commands: the editor's label and the length of the parameter list it
-// writes for the kind (kinds that take their values from a cEdMove or cEdShot
-// write none).
-constexpr std::array<cKindRow, FLOW_COMMAND_KINDS> kFlowCommands{{
-    {"なし", 0},
-    {"ウエイト", 0},
-    {"直線移動", 0},
-    {"地上折り返し移動", 0},
-    {"円移動", 0},
-    {"突撃移動", 0},
-    {"誘導移動", 0},
-    {"画面外回避移動", 0},
-    {"移動の無効化", 0},
-    {"向き変更", 1},
-    {"ジャンプ", 5},
-    {"ショット", 0},
-    {"ソード", 0},
-    {"ブロック召喚", 0},
-    {"キャラ召喚", 0},
-    {"アイテム召喚", 0},
-    {"フローの操作", 3},
-    {"ステージクリア", 5},
-    {"ゲームウエイト", 1},
-    {"メッセージ", 17},
-    {"ワープ", 0},
-    {"ターゲットの設定", 10},
-    {"ステータスの操作", 18},
-    {"ステータスの操作2", 3},
-    {"アイテムの取得", 2},
-    {"グラフィックの変更", 3},
-    {"基本アニメセットの変更", 1},
-    {"アニメの実行", 1},
-    {"エフェクトの実行", 8},
-    {"キャラエフェクトの実行", 3},
-    {"画面エフェクトの実行", 3},
-    {"ピクチャーの表示", 14},
-    {"画面の色を変更", 8},
-    {"背景の変更", 2},
-    {"効果音の再生", 1},
-    {"BGMの再生", 2},
-    {"コードの実行", 0},
-}};
-
-constexpr std::string_view kItemFlowChange = "フローの変更";
-constexpr int kItemFlowChangeParams = 2;
-
 constexpr std::array<std::string_view, TRIGGER_KINDS> kTriggers{{
     "常時",
     "ダメージを受けた時",
@@ -101,15 +50,13 @@ int FlowKindOf(int family, int kind) {
 }
 
 int CommandParamCount(int family, int kind) {
-    if (family == COMMAND_FAMILY_ITEM && kind == ITEM_CMD_FLOW_CHANGE) return kItemFlowChangeParams;
-    int flowKind = FlowKindOf(family, kind);
-    return flowKind < 0 ? -1 : kFlowCommands[static_cast<size_t>(flowKind)].nParams;
+    const cCommandSchemaRow* row = FindCommandSchema(family, kind);
+    return row ? row->ParamCount() : -1;
 }
 
 std::string_view CommandKindName(int family, int kind) {
-    if (family == COMMAND_FAMILY_ITEM && kind == ITEM_CMD_FLOW_CHANGE) return kItemFlowChange;
-    int flowKind = FlowKindOf(family, kind);
-    return flowKind < 0 ? std::string_view{} : kFlowCommands[static_cast<size_t>(flowKind)].name;
+    const cCommandSchemaRow* row = FindCommandSchema(family, kind);
+    return row ? row->name : std::string_view{};
 }
 
 std::string_view TriggerName(int trigger) {

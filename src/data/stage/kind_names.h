@@ -1,5 +1,6 @@
 // Names of the kinds that behaviour records store as bare numbers: flow
-// commands, item commands, triggers and condition types. The names are the
+// commands and item commands (from the command schema), triggers and
+// condition types. The names are the
 // editor's own labels (UTF-8 here; the game files never store them), so that
 // the JSON form and hand-written stages can say "ジャンプ" instead of 10.
 #pragma once
@@ -8,18 +9,10 @@
 #include <string>
 #include <string_view>
 
-// Command families of cCommandData::m_nFamily.
-constexpr int COMMAND_FAMILY_FLOW = 0;
-constexpr int COMMAND_FAMILY_ITEM = 1;
+#include "data/stage/command_schema.h"
 
-constexpr int FLOW_COMMAND_KINDS = 37;  // 0 .. 36
-constexpr int ITEM_COMMAND_KINDS = 22;  // 0 .. 21
 constexpr int TRIGGER_KINDS = 20;       // 0 .. 19
 constexpr int CONDITION_TYPES = 8;      // 0 .. 7
-
-// An item command of kind k runs the flow command of kind k + ITEM_KIND_OFFSET
-// (kind 1, the flow change, has no flow counterpart).
-constexpr int ITEM_KIND_OFFSET = 15;
 
 // Some kind numbers the loaders and the behaviour layer name directly.
 enum eCommandKind : int {
@@ -62,22 +55,38 @@ enum eCommandKind : int {
     CMD_CODE = 36,
 };
 
-constexpr int ITEM_CMD_FLOW_CHANGE = 1;
-
+// Trigger numbers of cFlowData::m_nTrigger.
 enum eTrigger : int {
     TRIGGER_ALWAYS = 0,
-    TRIGGER_DAMAGED = 1,
+    TRIGGER_DAMAGE = 1,
+    TRIGGER_IMPACT = 2,
     TRIGGER_DEATH = 3,
+    TRIGGER_CHARA = 4,
+    TRIGGER_BLOCK_CHARA = 5,
+    TRIGGER_ON_BLOCK_CHARA = 6,
+    TRIGGER_SHOT = 7,
+    TRIGGER_ITEM = 8,
+    TRIGGER_BLOCK = 9,
+    TRIGGER_BLOCK_SIDE = 10,
+    TRIGGER_BLOCK_LEFT = 11,
+    TRIGGER_BLOCK_RIGHT = 12,
+    TRIGGER_BLOCK_VERTICAL = 13,
+    TRIGGER_BLOCK_UP = 14,
+    TRIGGER_BLOCK_DOWN = 15,
+    TRIGGER_RIDDEN_BY_HERO = 16,
+    TRIGGER_RIDDEN = 17,
     TRIGGER_STAGE_START = 18,
-    TRIGGER_NONE = 19,
+    TRIGGER_FLOW_OPERATION = 19,
+    TRIGGER_COUNT = TRIGGER_KINDS,
 };
 
 // The flow-command kind that a command of (family, kind) runs, or -1 for the
 // item flow change and for kinds no command has.
 int FlowKindOf(int family, int kind);
 
-// Parameter count the editor writes for a kind; a loaded command with fewer
-// parameters is padded to it. -1 for an unknown family or kind.
+// Parameter count the editor writes for a kind (the command schema's); a
+// loaded command with fewer parameters is padded to it. -1 for an unknown
+// family or kind.
 int CommandParamCount(int family, int kind);
 
 // Name of a kind; "" for a number that names none.

@@ -36,9 +36,3 @@ void cChara::SetFlyingSetting(int value) {
         m_nBlockMode = m_status.nFlyingSetting - 1;
     }
 }
-
-void FireTrigger(cChara& chara, int t, int32_t partner) {
-    if (t < 0 || t >= TRIGGER_COUNT) return;
-    chara.m_triggers.nFired |= 1u << t;
-    chara.m_triggers.anPartner[t] = partner;
-}

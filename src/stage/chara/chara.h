@@ -15,6 +15,7 @@
 #include "stage/anim/effects.h"
 #include "stage/anim/graphic_ref.h"
 #include "stage/chara/triggers.h"
+#include "stage/flow/chara_flows.h"
 
 class cStageWorld;
 
@@ -193,6 +194,9 @@ public:
     int m_nPushedX = 0;           // -1 pushed leftwards, 1 rightwards, 0 not pushed
     int m_nPushedY = 0;
     int m_nTargetSerial = 0;      // target of targeted commands (0 none)
+    int m_bWallTurn = 0;          // a walking character ran into a wall (turning walkers read it)
+    double m_dHomeX = 0.0;        // the body's centre where it was placed or created
+    double m_dHomeY = 0.0;
 
     // ---- combat ----
     int m_nInvincibleTimer = 0;
@@ -204,9 +208,9 @@ public:
     cCharaAnime m_anime;
     cEffectSlot m_effect;          // character effect
     int m_nCharaEffect = 0;        // the running character effect's number
-    int m_bFlowsReset = 0;         // per-frame flow flags were reset
 
-    // ---- triggers of the running sub-step ----
+    // ---- flows, and the triggers of the running sub-step ----
+    cCharaFlows m_flows;
     cTriggerLog m_triggers;
 
     bool IsHero() const { return m_nKind == CHARA_HERO; }
@@ -239,6 +243,8 @@ public:
     double CellY() const { return m_dY - m_nBodyOffY; }
     // Flying setting 0..3 into the flying flag and block mode.
     void SetFlyingSetting(int value);
+    // The flow definitions its flows run (a copy in its own record).
+    virtual std::vector<cFlowData>& FlowDefinitions() = 0;
 
     // ---- the physics (virtual where hero and other characters differ) ----
     // Horizontal and vertical clamps: the world test for stage characters;
@@ -247,8 +253,7 @@ public:
     virtual int ClampY(cStageWorld& w) = 0;
     virtual int StepX(cStageWorld& w) = 0;
     virtual int StepY(cStageWorld& w) = 0;
-    // Starts a jump of `speed` (negative: up); 1 when started, else the
-    // refusing flag's value.
+    // Starts a jump of `speed` (negative: up); 1 when started, 0 when refused.
     virtual int StartJump(cStageWorld& w, double speed);
 
     template <class V>
@@ -275,10 +280,11 @@ public:
         v("knockedBack", m_bKnockedBack); v("riding", m_bRiding); v("rideSerial", m_nRideSerial);
         v("rideX", m_dRideX); v("rideY", m_dRideY); v("rideNew", m_bRideNew); v("gravityOff", m_bGravityOff);
         v("grace", m_nGrace); v("pushedX", m_nPushedX); v("pushedY", m_nPushedY); v("target", m_nTargetSerial);
+        v("wallTurn", m_bWallTurn); v("homeX", m_dHomeX); v("homeY", m_dHomeY);
         v("invincibleTimer", m_nInvincibleTimer); v("immunity", m_vImmunity); v.Object("hpGauge", m_hpGauge);
         v.Object("spGauge", m_spGauge); v("touchedA", m_bTouchedA); v("touchedB", m_bTouchedB);
         v.Object("anime", m_anime); v.Object("effect", m_effect); v("charaEffect", m_nCharaEffect);
-        v("flowsReset", m_bFlowsReset); v.Object("triggers", m_triggers);
+        v.Object("flows", m_flows); v.Object("triggers", m_triggers);
     }
 };
 
@@ -293,6 +299,7 @@ public:
     int ClampY(cStageWorld& w) override;
     int StepX(cStageWorld& w) override;
     int StepY(cStageWorld& w) override;
+    std::vector<cFlowData>& FlowDefinitions() override { return m_data.m_vFlows; }
 
     template <class V>
     void VisitState(V& v) {
@@ -320,7 +327,6 @@ public:
     double m_dHeldJumpSpeed = 0.0;
     int m_bJumpKeyControl = 0;        // jump height adjustable by key (flows)
     int m_nJumpSteps = 0;             // sub-steps since the jump started
-    int m_nDeferred = 0;              // records the flows leave for after them (count)
     cCharaData m_record;              // the hero start's record (status source, flows)
 
     cHero() { m_nKind = CHARA_HERO; m_bComputer = 0; }
@@ -330,6 +336,7 @@ public:
     int StepX(cStageWorld& w) override;
     int StepY(cStageWorld& w) override;
     int StartJump(cStageWorld& w, double speed) override;
+    std::vector<cFlowData>& FlowDefinitions() override { return m_record.m_vFlows; }
 
     template <class V>
     void VisitState(V& v) {
@@ -339,6 +346,6 @@ public:
         v("footValue", m_dFootValue); v("itemCooldown", m_nItemCooldown); v("itemApplied", m_bItemApplied);
         v("jumpForbidden", m_bJumpForbidden); v("jumpHeldBack", m_bJumpHeldBack);
         v("heldJumpSpeed", m_dHeldJumpSpeed); v("jumpKeyControl", m_bJumpKeyControl);
-        v("jumpSteps", m_nJumpSteps); v("deferred", m_nDeferred); v.Record("record", m_record);
+        v("jumpSteps", m_nJumpSteps); v.Record("record", m_record);
     }
 };

@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "data/database.h"
 #include "data/stage/stage_data.h"
+#include "stage/flow/flow_runner.h"
 #include "stage/world/stage_world.h"
 
 void cStageWorld::InitFromRecord(cChara& c, const cCharaData& r) {
@@ -31,6 +32,7 @@ void cStageWorld::InitFromRecord(cChara& c, const cCharaData& r) {
     SetAnimeSet(c, r.m_nAnimeSet, true);
     if (r.m_nCharaEffect != 0) StartCharaEffect(c, r.m_nCharaEffect, r.m_nCharaEffectMode, r.m_bCharaEffectRepeat != 0);
     ApplyBody(c);
+    BuildFlows(*this, c);
 }
 
 namespace {
@@ -67,6 +69,8 @@ int cStageWorld::CreateFromRecord(const cCharaData& r, double cellX, double cell
         }
         c.ClampX(*this);
         c.ClampY(*this);
+        c.m_dHomeX = c.m_dX + c.m_nWidth / 2.0;
+        c.m_dHomeY = c.m_dY + c.m_nHeight / 2.0;
         if (lifetime > 0) c.m_nLifetime = lifetime;
         m_charas.Append(c);
         EnterGroup(c);
@@ -97,6 +101,8 @@ bool cStageWorld::CreateHero(int heroStart, const cCarriedIntoStage& carried) {
     }
     h.ClampX(*this);
     h.ClampY(*this);
+    h.m_dHomeX = h.m_dX + h.m_nWidth / 2.0;
+    h.m_dHomeY = h.m_dY + h.m_nHeight / 2.0;
     h.m_bActive = h.m_bOnScreen = 1;
     m_avGroups[h.m_nGroup].push_back(&h);
     h.m_anime.SetBaseState(h.m_bFlying ? BASE_FLY : BASE_STAND);

@@ -44,7 +44,7 @@ void cStageWorld::RemoveChara(cStageChara& c) {
 
 void cStageWorld::KillChara(cChara& c) {
     if (c.m_bRemoved) return;
-    FireTrigger(c, TRIGGER_DEATH);
+    FireTrigger(*this, c, TRIGGER_DEATH);
     RunCharaFlows(*this, c, true);
     if (cPlayData* play = m_ctx.pPlayData)
         play->m_nStageScore = static_cast<int32_t>(std::clamp<long long>(

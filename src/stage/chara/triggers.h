@@ -1,34 +1,14 @@
 // Triggers a character met in the running sub-step, with the partner where
 // there is one (the cell for block contacts, the other character's serial
-// for riding and block-character contacts). The physics and the set-up
-// report them through FireTrigger, the one place the flows will start from.
+// for riding and block-character contacts). The set-up, the flows, the
+// physics and the contacts report them through FireTrigger, which starts
+// the character's flows of that trigger at once.
 #pragma once
 
 #include <cstdint>
 
-enum eTrigger : int {
-    TRIGGER_ALWAYS = 0,
-    TRIGGER_DAMAGE = 1,
-    TRIGGER_IMPACT = 2,
-    TRIGGER_DEATH = 3,
-    TRIGGER_CHARA = 4,
-    TRIGGER_BLOCK_CHARA = 5,
-    TRIGGER_ON_BLOCK_CHARA = 6,
-    TRIGGER_SHOT = 7,
-    TRIGGER_ITEM = 8,
-    TRIGGER_BLOCK = 9,
-    TRIGGER_BLOCK_SIDE = 10,
-    TRIGGER_BLOCK_LEFT = 11,
-    TRIGGER_BLOCK_RIGHT = 12,
-    TRIGGER_BLOCK_VERTICAL = 13,
-    TRIGGER_BLOCK_UP = 14,
-    TRIGGER_BLOCK_DOWN = 15,
-    TRIGGER_RIDDEN_BY_HERO = 16,
-    TRIGGER_RIDDEN = 17,
-    TRIGGER_STAGE_START = 18,
-    TRIGGER_FLOW_OPERATION = 19,
-    TRIGGER_COUNT = 20,
-};
+#include "data/stage/kind_names.h"
+
 
 struct cTriggerLog {
     uint32_t nFired = 0;                       // bit t: trigger t fired
@@ -48,6 +28,8 @@ struct cTriggerLog {
 };
 
 class cChara;
+class cStageWorld;
 
-// Records trigger `t` on `chara` with `partner`. The flows hook in here.
-void FireTrigger(cChara& chara, int t, int32_t partner = 0);
+// Records trigger `t` on `chara` with `partner` and starts the flows of
+// that trigger whose conditions and key conditions hold (flow/fire_trigger.cpp).
+void FireTrigger(cStageWorld& w, cChara& chara, int t, int32_t partner = 0);

@@ -104,6 +104,20 @@ void Chara(cJsonOut& j, const cChara& c) {
     j.Key("frame"); j.Int(p.Entry());
     j.Key("value"); j.Int(c.m_anime.ShownValue());
     j.Close('}');
+    // The flows that run, by list index, with the command each has reached.
+    j.Key("flows");
+    j.Open('[');
+    for (const cFlow& f : c.m_flows.vFlows) {
+        if (!f.m_bRunning) continue;
+        j.Open('{');
+        j.Key("index"); j.Int(f.m_nIndex);
+        j.Key("id"); j.Int(f.Id());
+        j.Key("trigger"); j.Int(f.Trigger());
+        j.Key("current"); j.Int(f.m_nCurrent);
+        j.Key("paused"); j.Int(f.m_bPaused);
+        j.Close('}');
+    }
+    j.Close(']');
     j.Close('}');
 }
 

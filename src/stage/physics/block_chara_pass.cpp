@@ -49,7 +49,7 @@ int FlyingAgainst(cStageWorld& w, cChara& c, cStageChara& p) {
     bool horizontal = depthX < depthY;
     if (horizontal && sepX) horizontal = false;
     else if (!horizontal && sepY) horizontal = true;
-    FireTrigger(c, TRIGGER_BLOCK_CHARA, p.m_nSerial);
+    FireTrigger(w, c, TRIGGER_BLOCK_CHARA, p.m_nSerial);
     if (horizontal) {
         (platformLeft ? c.m_bHitL : c.m_bHitR) = 1;
     } else {
@@ -92,16 +92,16 @@ bool WalkingAgainst(cStageWorld& w, cChara& c, cStageChara& p, bool wasRiding) {
             c.m_dVY = 0.0;
             c.m_nAir = 0;
             c.m_bJumping = c.m_bRising = c.m_bAirborne = 0;
-            FireTrigger(c, TRIGGER_BLOCK_CHARA, p.m_nSerial);
+            FireTrigger(w, c, TRIGGER_BLOCK_CHARA, p.m_nSerial);
             if (newRide) {
-                if (c.IsHero()) FireTrigger(p, TRIGGER_RIDDEN_BY_HERO, c.m_nSerial);
-                FireTrigger(p, TRIGGER_RIDDEN, c.m_nSerial);
+                if (c.IsHero()) FireTrigger(w, p, TRIGGER_RIDDEN_BY_HERO, c.m_nSerial);
+                FireTrigger(w, p, TRIGGER_RIDDEN, c.m_nSerial);
             }
             return true;
         }
     }
     if (!Overlap(c, p)) return false;
-    FireTrigger(c, TRIGGER_BLOCK_CHARA, p.m_nSerial);
+    FireTrigger(w, c, TRIGGER_BLOCK_CHARA, p.m_nSerial);
     const bool other = p.m_nSerial != c.m_nRideSerial;
     if (c.m_dPrevY > p.m_dPrevBottom && innerX) {
         // From below: a head bump.
@@ -112,7 +112,8 @@ bool WalkingAgainst(cStageWorld& w, cChara& c, cStageChara& p, bool wasRiding) {
         if (other) c.m_nPushedY = 1;
         return false;
     }
-    // From the side.
+    // From the side: for a walker, a wall to turn at.
+    c.m_bWallTurn = 1;
     if (c.m_dX + c.m_dRight >= p.m_dX + p.m_dRight) {
         SetX(c, p.m_dRight + 1.5);
         c.m_bHitL = 1;
@@ -160,7 +161,7 @@ int BlockCharaPass(cStageWorld& w, cChara& c) {
     }
     if ((c.m_bHitL && c.m_bHitR) || (c.m_bHitU && c.m_bHitD)) return 2;
     if ((c.m_nPushedX || c.m_nPushedY) && !BackOff(w, c)) return 2;
-    if (c.m_bRiding) FireTrigger(c, TRIGGER_ON_BLOCK_CHARA, c.m_nRideSerial);
+    if (c.m_bRiding) FireTrigger(w, c, TRIGGER_ON_BLOCK_CHARA, c.m_nRideSerial);
     if (wasRiding && !landed) {
         cStageChara* p = c.m_dKY >= 0.0 ? StandingOn(w, c) : nullptr;
         if (p) {

@@ -77,18 +77,19 @@ int WallSide(cStageWorld& w, cChara& c, eBodySide side) {
     if (h.nValue == BLOCK_LETHAL && c.IsHero()) return 2;
     if (Dies(c)) return 2;
     c.m_dAX = 0.0;
-    FireTrigger(c, TRIGGER_BLOCK, h.nCell);
-    FireTrigger(c, TRIGGER_BLOCK_SIDE, h.nCell);
+    if (!c.m_bFlying) c.m_bWallTurn = 1;
+    FireTrigger(w, c, TRIGGER_BLOCK, h.nCell);
+    FireTrigger(w, c, TRIGGER_BLOCK_SIDE, h.nCell);
     if (side == SIDE_LEFT) {
         c.m_bHitL = 1;
         c.m_dX += 32.0 - FloorMod(c.m_dX, 32.0);
         c.m_nWallSide = 0;
-        FireTrigger(c, TRIGGER_BLOCK_LEFT, h.nCell);
+        FireTrigger(w, c, TRIGGER_BLOCK_LEFT, h.nCell);
     } else {
         c.m_bHitR = 1;
         c.m_dX -= FloorMod(c.m_dRight, 32.0) + 1.0;
         c.m_nWallSide = 1;
-        FireTrigger(c, TRIGGER_BLOCK_RIGHT, h.nCell);
+        FireTrigger(w, c, TRIGGER_BLOCK_RIGHT, h.nCell);
     }
     c.UpdateEdgesX();
     c.ClampX(w);
@@ -105,9 +106,9 @@ int Ceiling(cStageWorld& w, cChara& c) {
     c.m_dVY = c.m_dAY = 0.0;
     c.m_dY += 32.0 - FloorMod(c.m_dY, 32.0);
     c.UpdateEdgesY();
-    FireTrigger(c, TRIGGER_BLOCK, h.nCell);
-    FireTrigger(c, TRIGGER_BLOCK_VERTICAL, h.nCell);
-    FireTrigger(c, TRIGGER_BLOCK_UP, h.nCell);
+    FireTrigger(w, c, TRIGGER_BLOCK, h.nCell);
+    FireTrigger(w, c, TRIGGER_BLOCK_VERTICAL, h.nCell);
+    FireTrigger(w, c, TRIGGER_BLOCK_UP, h.nCell);
     c.ClampY(w);
     return 0;
 }
@@ -120,9 +121,9 @@ void Land(cStageWorld& w, cChara& c, int cell) {
     if (c.m_bComputer) c.m_bHeadBump = 0;
     c.m_dY -= FloorMod(c.m_dBottom, 32.0) + 1.0;
     c.UpdateEdgesY();
-    FireTrigger(c, TRIGGER_BLOCK, cell);
-    FireTrigger(c, TRIGGER_BLOCK_VERTICAL, cell);
-    FireTrigger(c, TRIGGER_BLOCK_DOWN, cell);
+    FireTrigger(w, c, TRIGGER_BLOCK, cell);
+    FireTrigger(w, c, TRIGGER_BLOCK_VERTICAL, cell);
+    FireTrigger(w, c, TRIGGER_BLOCK_DOWN, cell);
     c.ClampY(w);
 }
 
@@ -198,6 +199,19 @@ int RecheckY(cStageWorld& w, cChara& c) {
         Land(w, c, h.nCell);
     }
     return Ceiling(w, c);
+}
+
+bool StandsOnGround(const cStageWorld& w, const cChara& c) {
+    if (c.m_bRiding || c.m_bHitD) return true;
+    // A landing leaves the feet just above the floor, and gravity lets the
+    // body settle back towards it over the next sub-steps without touching
+    // it: whatever lies one dot under the feet is what it stands on.
+    const int samples = c.Giant() + 1;
+    const double spacing = c.m_nBaseWidth - 1;
+    const double y = c.m_dBottom + 1.0;
+    for (int k = 0; k < samples; ++k)
+        if (SampleAt(w, c, c.m_dX + k * spacing, y).nValue != 0) return true;
+    return false;
 }
 
 bool BodyInSolidBlock(const cStageWorld& w, const cChara& c) {

@@ -25,6 +25,9 @@ int BlockPassX(cStageWorld& w, cChara& c);
 int BlockPassY(cStageWorld& w, cChara& c);
 int RecheckX(cStageWorld& w, cChara& c);
 int RecheckY(cStageWorld& w, cChara& c);
+// Whether the character stands on something: it rides a block character,
+// landed in this sub-step, or a block lies right under its feet.
+bool StandsOnGround(const cStageWorld& w, const cChara& c);
 // Whether the body overlaps a block that stops it (block characters'
 // pushes back off from such blocks).
 bool BodyInSolidBlock(const cStageWorld& w, const cChara& c);

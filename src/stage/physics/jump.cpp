@@ -1,14 +1,23 @@
 // Starting a jump. A jump is refused while the character is airborne, has
-// bumped its head, is knocked back, or did not stand on ground in the last
-// vertical pass; the hero on a platform holds its jump back until the
-// frame's last sub-step.
+// bumped its head, is knocked back, or does not stand on ground; the hero
+// on a platform holds its jump back until the frame's last sub-step. The
+// result is 1 for a jump that starts (or waits for the last sub-step) and 0
+// for a refusal: a refusing flag's own value is 1 too, and must not pass
+// for a jump.
+//
+// Standing on ground: a walker that landed has its feet one dot above the
+// floor, and gravity lets it settle into the floor row again only after
+// some sub-steps (about 22 at ten sub-steps a frame); meanwhile its air
+// counter runs although it stands. What decides is therefore what lies
+// under its feet (StandsOnGround), so that a jump starts on the sub-step it
+// is asked for, and a character placed in the air does not jump before its
+// first landing.
+#include "stage/physics/block_collision.h"
 #include "stage/world/stage_world.h"
 
 int cChara::StartJump(cStageWorld& w, double speed) {
-    if (m_bAirborne) return m_bAirborne;
-    if (m_bHeadBump) return m_bHeadBump;
-    if (m_bKnockedBack) return m_bKnockedBack;
-    if (m_nAir != 0) return m_nAir;
+    if (m_bAirborne || m_bHeadBump || m_bKnockedBack) return 0;
+    if (!StandsOnGround(w, *this)) return 0;
     m_dVY = speed;
     m_bJumping = m_bRising = 1;
     m_bRiding = 0;

@@ -12,8 +12,8 @@ void RideCarry(cStageWorld& w, cChara& c) {
     }
     c.m_dVX += p->m_dX - c.m_dRideX;
     c.m_dVY = p->m_dY - c.m_dRideY;
-    if (c.IsHero()) FireTrigger(*p, TRIGGER_RIDDEN_BY_HERO, c.m_nSerial);
-    FireTrigger(*p, TRIGGER_RIDDEN, c.m_nSerial);
+    if (c.IsHero()) FireTrigger(w, *p, TRIGGER_RIDDEN_BY_HERO, c.m_nSerial);
+    FireTrigger(w, *p, TRIGGER_RIDDEN, c.m_nSerial);
 }
 
 void ReleaseHeldJump(cStageWorld& w, cChara& c) {

@@ -29,4 +29,12 @@ enum eBadInput {
     BAD_CARRIED_ITEM,
     BAD_CHARA_INDEX,
     BAD_BLOCK_INDEX,
+    BAD_COMMAND_KIND,        // a command kind with no meaning
+    BAD_COMMAND_PARAM,       // a parameter outside its range
+    BAD_MOVE_RECORD,         // a movement command without its movement record
+    BAD_NO_HANDLER,          // a kind whose handler is not written yet
+    BAD_FLOW_GROUP,          // a group number past the group tables
+    BAD_FLOW_NESTING,        // flows starting each other without end
+    BAD_START_TIME,          // a stage-start command that takes time
+    BAD_CONDITION_VARIABLE,  // a condition naming a variable that is not there
 };

@@ -1,6 +1,7 @@
 // The places in a sub-step whose work comes with the flows, combat, shots
-// and items. Each is called where the sub-step order puts it and does
-// nothing yet; the work that fills it replaces the body in later_work.cpp.
+// and items, each called where the sub-step order puts it. The flows' are
+// filled; the others do nothing yet, and the work that fills them replaces
+// their bodies in later_work.cpp.
 #pragma once
 
 class cStageWorld;

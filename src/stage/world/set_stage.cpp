@@ -167,6 +167,9 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
         play->TakeStageStartSnapshot();
     }
     m_input = cStageInput{};
+    m_keyRuns.Reset();
+    m_anScrollSet[AXIS_X] = st.m_bAutoScrollX ? st.m_nAutoScrollX : 0;
+    m_anScrollSet[AXIS_Y] = st.m_bAutoScrollY ? st.m_nAutoScrollY : 0;
     m_bHoldBackButtons = 0;
     m_wHeldButtons = 0;
     m_nTimeCounter = 0;
@@ -175,10 +178,8 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
     m_requests.Push(REQUEST_STAGE_PALETTE);
 
     // Before the first frame: trigger 18 on the hero, then on every character.
-    FireTrigger(hero, TRIGGER_STAGE_START);
     RunStageStartFlows(*this, hero);
     m_charas.ForEachLive([&](cStageChara& c) {
-        FireTrigger(c, TRIGGER_STAGE_START);
         RunStageStartFlows(*this, c);
         if (c.m_bDeleteRequest)
             RemoveChara(c);

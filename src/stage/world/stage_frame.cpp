@@ -3,6 +3,7 @@
 // and effects of the frame.
 #include <algorithm>
 
+#include "stage/flow/flow_runner.h"
 #include "stage/world/stage_world.h"
 
 eFrameResult cStageWorld::StageFrame(const cStageInput& raw) {
@@ -22,6 +23,7 @@ eFrameResult cStageWorld::StageFrame(const cStageInput& raw) {
     m_wHeldButtons &= in.wButton;
     in.wButton &= static_cast<uint16_t>(~m_wHeldButtons);
     m_input = in;
+    m_keyRuns.Update(in.wDir, in.wButton);
     Services().OnFrameInput(in);
 
     if (m_nClearTime < MAX_CLEAR_TIME) {
@@ -45,7 +47,7 @@ eFrameResult cStageWorld::StageFrame(const cStageInput& raw) {
 
     // The per-frame flow flags and the touched markers.
     auto resetFrame = [](cChara& c) {
-        c.m_bFlowsReset = 1;
+        ResetFlowFrameFlags(c);
         c.m_bTouchedA = c.m_bTouchedB = 0;
     };
     if (hero) resetFrame(*hero);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 enum eStageRequestKind : int32_t {
@@ -15,6 +16,7 @@ enum eStageRequestKind : int32_t {
     REQUEST_STAGE_PALETTE = 5,  // restore and apply the stage palette (8-bit mode)
     REQUEST_RESET_DRAWING = 6,  // the drawing layer's per-stage state and picture displays
     REQUEST_VIEW_MASK = 7,      // a: view shape, b: sight (hbl)
+    REQUEST_ERROR_BOX = 8,      // a: index of the text (Shift-JIS) in Texts(), shown in the error box
 };
 
 struct cStageRequest {
@@ -36,11 +38,20 @@ public:
     cStageRequests() { m_v.reserve(64); }
     void Push(int32_t kind, int32_t a = 0, int32_t b = 0) { m_v.push_back(cStageRequest{kind, a, b}); }
     void SystemSound(int n) { Push(REQUEST_SYSTEM_SOUND, n); }
+    void ErrorBox(std::string text) {
+        Push(REQUEST_ERROR_BOX, static_cast<int32_t>(m_vTexts.size()));
+        m_vTexts.push_back(std::move(text));
+    }
     const std::vector<cStageRequest>& List() const { return m_v; }
-    void Clear() { m_v.clear(); }
+    const std::vector<std::string>& Texts() const { return m_vTexts; }
+    void Clear() {
+        m_v.clear();
+        m_vTexts.clear();
+    }
 
 private:
     std::vector<cStageRequest> m_v;
+    std::vector<std::string> m_vTexts;
 };
 
 // System sounds the stage plays.

@@ -30,6 +30,21 @@ cChara* cStageWorld::FindSerial(int serial) {
     return m_charas.FindSerial(serial);
 }
 
+bool cStageWorld::HeroOnScreen() const {
+    const cHero* h = Hero();
+    if (!h) return false;
+    const cScrollAxis& ax = m_axis[AXIS_X];
+    const cScrollAxis& ay = m_axis[AXIS_Y];
+    return h->m_dRight >= ax.m_dPosition && h->m_dX < ax.m_dPosition + ax.m_nExtent && h->m_dBottom >= ay.m_dPosition &&
+           h->m_dY < ay.m_dPosition + ay.m_nExtent;
+}
+
+void cStageWorld::SetAutoScrollSpeed(int axis, int speed) {
+    if (axis != AXIS_X && axis != AXIS_Y) return;
+    m_anScrollSet[axis] = speed;
+    m_axis[axis].SetAutoScroll(speed != 0, speed, m_physics.nSubsteps);
+}
+
 int cStageWorld::StageScore() const { return m_ctx.pPlayData ? m_ctx.pPlayData->m_nStageScore : 0; }
 
 uint64_t cStageWorld::StateHash() { return StateHashOf(*this); }

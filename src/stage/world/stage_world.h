@@ -4,9 +4,9 @@
 // cStageWorld is the model of the stage scene. The scene owns one, calls
 // SetStage and StageFrame, reads the model to draw, and plays the requests
 // each frame leaves. One table (substep_order.cpp) gives the order of a
-// sub-step; later work fills the entries marked there (flows, shots, hits,
-// item pick-ups, goal checks) and reports character events through
-// FireTrigger (chara/triggers.h).
+// sub-step; later work fills the entries marked there (shots, hits, item
+// pick-ups, goal checks). Character events go through FireTrigger
+// (chara/triggers.h), which starts the characters' flows (flow/).
 #pragma once
 
 #include <cstdint>
@@ -17,9 +17,10 @@
 #include "stage/anim/effects.h"
 #include "stage/anim/frame_schedule.h"
 #include "stage/chara/chara.h"
+#include "stage/conditions/conditions.h"
+#include "stage/conditions/key_runs.h"
 #include "stage/map/background_model.h"
 #include "stage/map/block_grid.h"
-#include "stage/map/condition_judge.h"
 #include "stage/map/scroll_axis.h"
 #include "stage/physics/physics_constants.h"
 #include "stage/world/bad_input_log.h"
@@ -81,12 +82,15 @@ public:
     void SetAnimeSet(cChara& c, int set, bool force);
     // A character effect from the database (0 ends the running one).
     void StartCharaEffect(cChara& c, int entry, int mode, bool repeat);
-    void SetConditionJudge(cConditionJudge* judge) { m_pJudge = judge ? judge : &m_alwaysHold; }
+    // Sets an axis' auto-scroll speed (tenths of a dot per frame; 0 stops it).
+    void SetAutoScrollSpeed(int axis, int speed);
 
     // ---- queries ----
     cHero* Hero() { return m_vHero.empty() ? nullptr : &m_vHero[0]; }
     const cHero* Hero() const { return m_vHero.empty() ? nullptr : &m_vHero[0]; }
     cChara* FindSerial(int serial);
+    // The hero's body overlaps the 640 x 480 view now.
+    bool HeroOnScreen() const;
     const cPhysics& Physics() const { return m_physics; }
     const cStageContext& Context() const { return m_ctx; }
     cGameRandom& Random() { return m_random; }
@@ -131,6 +135,8 @@ public:
     uint32_t m_nSeed = 0;
     cGameRandom m_random;
     std::vector<int32_t> m_vStageVars = std::vector<int32_t>(STAGE_VARIABLES, 0);
+    int32_t m_anScrollSet[2] = {0, 0};  // the auto-scroll speeds last set (tenths of a dot per frame)
+    cKeyRunHistory m_keyRuns;           // player 1's key runs, as the hero gets the input
     std::vector<int32_t> m_vToggled;   // cells toggled by block summons in this attempt
     cStageInput m_input;               // this frame's input, as the hero gets it
     int m_bHoldBackButtons = 0;
@@ -145,8 +151,13 @@ public:
 
     cStageRequests m_requests;
     cBadInputLog m_badInput;
-    cConditionsAlwaysHold m_alwaysHold;
-    cConditionJudge* m_pJudge = &m_alwaysHold;
+    cStageConditionJudge m_judge{*this};
+    cConditionJudge* m_pJudge = &m_judge;
+    // The script context's current character while flows are fired or
+    // stepped (null otherwise), and how deep flow runs are nested; both are
+    // back to null and 0 whenever a sub-step ends.
+    cChara* m_pScriptChara = nullptr;
+    int m_nFlowDepth = 0;
 
     // ---- parts of the frame (substep_order.cpp lists them in order) ----
     bool RunSubStep();

@@ -42,6 +42,8 @@ void cStageWorld::VisitState(V& v) {
     v("seed", m_nSeed);
     v.Derived("random", m_random.State());
     v("stageVars", m_vStageVars);
+    v("scrollSet", m_anScrollSet);
+    v.Object("keyRuns", m_keyRuns);
     v("toggled", m_vToggled);
     v.Object("input", m_input);
     v("holdBackButtons", m_bHoldBackButtons);

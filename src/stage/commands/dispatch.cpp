@@ -1,0 +1,96 @@
+// The dispatch table: every command kind of the schema, in schema order,
+// with the handler that runs it. "Gap" marks a kind whose family is not
+// written yet: such a command only waits its time, and the first one met
+// says so in the report log. The families register here by naming their
+// handler (command_families.h) in place of the gap.
+#include "data/stage/kind_names.h"
+#include "stage/commands/command_families.h"
+
+namespace {
+
+template <class Args, void (*F)(cScriptContext&, const Args&)>
+void RunWithArgs(cScriptContext& ctx) {
+    F(ctx, DecodeArgs<Args>(*ctx.command));
+}
+
+// A kind whose handler reads parameters.
+template <class Args, void (*F)(cScriptContext&, const Args&)>
+constexpr cCommandHandler Takes(int kind, eSoundRule sound = eSoundRule::AtStart,
+                                void (*build)(cCommandBuild&) = nullptr) {
+    return {COMMAND_FAMILY_FLOW, kind, &RunWithArgs<Args, F>, build, static_cast<int>(sizeof(Args)), sound};
+}
+
+// A kind without parameters.
+constexpr cCommandHandler Runs(int kind, void (*run)(cScriptContext&), void (*build)(cCommandBuild&) = nullptr,
+                               eSoundRule sound = eSoundRule::AtStart) {
+    return {COMMAND_FAMILY_FLOW, kind, run, build, 0, sound};
+}
+
+constexpr cCommandHandler Gap(int kind) { return {COMMAND_FAMILY_FLOW, kind, nullptr, nullptr, 0, eSoundRule::AtStart}; }
+
+constexpr cCommandHandler ItemKind(int kind, cCommandHandler h) {
+    h.nFamily = COMMAND_FAMILY_ITEM;
+    h.nKind = kind;
+    return h;
+}
+
+using S = eSoundRule;
+
+constexpr cCommandHandler kHandlers[] = {
+    Runs(CMD_NONE, DoNothing),
+    Runs(CMD_WAIT, DoNothing),
+    Runs(CMD_MOVE_LINE, MoveLine, BuildMoveLine),
+    Runs(CMD_MOVE_TURN_AT_EDGE, MoveTurnAtEdge, BuildTimeRule),
+    Runs(CMD_MOVE_CIRCLE, MoveCircle, BuildMoveCircle),
+    Runs(CMD_MOVE_CHARGE, MoveCharge, BuildMoveCharge),
+    Runs(CMD_MOVE_HOMING, MoveHoming, BuildMoveHoming),
+    Runs(CMD_MOVE_STAY_ON_SCREEN, MoveStayOnScreen, BuildTimeRule),
+    Runs(CMD_MOVE_STOP, MoveStop),
+    Takes<cTurnArgs, Turn>(CMD_TURN, S::WhenActed),
+    Takes<cJumpArgs, Jump>(CMD_JUMP, S::WhenActed, BuildJump),
+    Gap(CMD_SHOT),             // shots, sword strokes and summons
+    Gap(CMD_SWORD),
+    Gap(CMD_SUMMON_BLOCK),
+    Gap(CMD_SUMMON_CHARA),
+    Gap(CMD_SUMMON_ITEM),
+    Takes<cFlowOperationArgs, FlowOperation>(CMD_FLOW_OPERATION),
+    Gap(CMD_STAGE_CLEAR),      // actions
+    Gap(CMD_GAME_WAIT),
+    Gap(CMD_MESSAGE),          // messages and pictures
+    Gap(CMD_WARP),             // actions
+    Takes<cSetTargetArgs, SetTarget>(CMD_SET_TARGET),
+    Gap(CMD_STATUS),
+    Gap(CMD_STATUS2),
+    Gap(CMD_TAKE_ITEM),
+    Gap(CMD_GRAPHIC),          // graphics, animations and effects
+    Takes<cAnimeSetArgs, ChangeAnimeSet>(CMD_ANIME_SET),
+    Takes<cAnimeArgs, PlayAnime>(CMD_ANIME),
+    Gap(CMD_EFFECT),
+    Gap(CMD_CHARA_EFFECT),
+    Gap(CMD_SCREEN_EFFECT),    // actions
+    Gap(CMD_PICTURE),          // messages and pictures
+    Gap(CMD_SCREEN_COLOUR),    // actions
+    Gap(CMD_BACKGROUND),
+    Gap(CMD_SOUND),
+    Gap(CMD_BGM),
+    Runs(CMD_CODE, RunCodeCommand),
+    ItemKind(ITEM_CMD_FLOW_CHANGE, Takes<cFlowChangeArgs, FlowChange>(0)),
+};
+
+static_assert(std::size(kHandlers) == FLOW_COMMAND_KINDS + 1, "one entry per row of the command schema");
+static_assert([] {
+    for (int k = 0; k < FLOW_COMMAND_KINDS; ++k)
+        if (kHandlers[k].nKind != k || kHandlers[k].nFamily != COMMAND_FAMILY_FLOW) return false;
+    return true;
+}(), "the entries follow the schema's order");
+
+}  // namespace
+
+std::span<const cCommandHandler> CommandHandlers() { return kHandlers; }
+
+const cCommandHandler* FindCommandHandler(int family, int kind) {
+    const cCommandSchemaRow* row = FindCommandSchema(family, kind);
+    if (!row) return nullptr;
+    const size_t index = static_cast<size_t>(row - CommandSchema().data());
+    return index < std::size(kHandlers) ? &kHandlers[index] : nullptr;
+}
