@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/input/player_input.h"
+#include "input/player_input.h"
 
 void cKeyRunHistory::Reset() {
     for (auto& runs : m_aRuns)

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/input/player_input.h"
+#include "input/player_input.h"
 
 constexpr int KEY_RUN_COUNT = KEY_RUNS;
 // Key k of a history or a key condition: 0..9 the direction states (0 none,

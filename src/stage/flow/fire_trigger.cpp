@@ -4,7 +4,7 @@
 // starts runs from the character's next RunFlows on, and a stage-start flow
 // runs at once.
 #include "data/system_data.h"
-#include "platform/input/player_input.h"
+#include "input/player_input.h"
 #include "stage/conditions/conditions.h"
 #include "stage/conditions/key_sequence.h"
 #include "stage/flow/flow_nesting.h"
