@@ -126,25 +126,19 @@ void cStageWorld::CreatePlacedCharacters() {
         }
         if (m_charas.Size() == before) continue;  // nothing was made to carry it
         cStageChara& carrier = m_charas[before];
-        cStageItem item;
-        item.nSerial = ++m_nItemSerial;
-        item.nIndex = r.m_nCarriedItem;
-        item.bCarried = 1;
-        item.bActive = 1;
-        item.nCarrierSerial = carrier.m_nSerial;
+        const cItemData& record = st.m_vItems[static_cast<size_t>(r.m_nCarriedItem)];
+        cStageItem item = MakeItem(*this, ++m_nItemSerial, ITEM_PLACED, r.m_nCarriedItem, record, true);
+        item.m_nCarrierSerial = carrier.m_nSerial;
         m_vItems.push_back(item);
-        carrier.m_nCarriedItem = item.nSerial;
+        carrier.m_nCarriedItem = item.m_nSerial;
         itemUsed[static_cast<size_t>(r.m_nCarriedItem)] = 1;
     }
     TraceLog("11");
     for (size_t i = 0; i < st.m_vItems.size(); ++i) {
         if (itemUsed[i]) continue;
         const cItemData& r = st.m_vItems[i];
-        cStageItem item;
-        item.nSerial = ++m_nItemSerial;
-        item.nIndex = static_cast<int>(i);
-        item.dX = (r.m_nX + WORLD_MARGIN_BLOCKS) * 32.0;
-        item.dY = (r.m_nY + WORLD_MARGIN_BLOCKS) * 32.0;
+        cStageItem item = MakeItem(*this, ++m_nItemSerial, ITEM_PLACED, static_cast<int>(i), r, false);
+        PlaceItemAtCell(item, r.m_nX, r.m_nY);
         m_vItems.push_back(item);
     }
     TraceLog("12");

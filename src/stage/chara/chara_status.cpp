@@ -8,8 +8,10 @@ std::pair<long long, long long> cCharaStatus::Range(int s) {
     switch (s) {
         case STATUS_HP:
         case STATUS_SP: return {0, 999999};  // further limited by the maximum
+        // A command may take the maximum down to 0 (the character then has
+        // no HP left); a character record always brings at least 1.
         case STATUS_MAX_HP:
-        case STATUS_MAX_SP: return {1, 999999};
+        case STATUS_MAX_SP: return {0, 999999};
         case STATUS_CHARA_ID: return {0, 99};
         case STATUS_Z: return {0, 7};
         case STATUS_MARK: return {0, 119};

@@ -7,6 +7,7 @@
 #include "data/stage/stage_data.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"
+#include "stage/chara/removal_rule.h"
 #include "stage/world/later_work.h"
 #include "stage/world/stage_world.h"
 
@@ -20,15 +21,17 @@ void cStageWorld::UnlinkSerial(int serial) {
     };
     if (cHero* h = Hero()) unlink(*h);
     m_charas.ForEachLive(unlink);
+    // A carried item goes with its carrier; strokes end with their user,
+    // and shots stop steering at a character that is gone.
     for (cStageItem& it : m_vItems)
-        if (it.nCarrierSerial == serial) {
-            it.nCarrierSerial = 0;
-            it.bGone = 1;
+        if (it.m_nCarrierSerial == serial) {
+            it.m_nCarrierSerial = 0;
+            it.m_bGone = 1;
         }
-    for (cShot& s : m_vShots) {
-        if (s.nOwnerSerial == serial) s.nOwnerSerial = 0;
-        if (s.nTargetSerial == serial) s.nTargetSerial = 0;
-    }
+    m_shots.ForEachLive([serial](cShot& s) {
+        if (s.m_nUserSerial == serial) s.m_nUserSerial = 0;
+        if (s.m_nTargetSerial == serial) s.m_nTargetSerial = 0;
+    });
 }
 
 void cStageWorld::RemoveChara(cStageChara& c) {
@@ -42,34 +45,36 @@ void cStageWorld::RemoveChara(cStageChara& c) {
     m_charas.MarkGone(c);
 }
 
-void cStageWorld::KillChara(cChara& c) {
-    if (c.m_bRemoved) return;
+int cStageWorld::KillChara(cChara& c) {
+    if (c.m_bRemoved) return 0;
     FireTrigger(*this, c, TRIGGER_DEATH);
     RunCharaFlows(*this, c, true);
     if (cPlayData* play = m_ctx.pPlayData)
         play->m_nStageScore = static_cast<int32_t>(std::clamp<long long>(
             static_cast<long long>(play->m_nStageScore) + c.m_status.nScore, 0, 999999));
-    GiveDeathBonus(*this, c);
+    // Its death flows or its carried item cleared the stage: it stays as it is.
+    if (GiveDeathBonus(*this, c) || m_nEndRequest == END_CLEAR) return 1;
     // Riders fall off, it leaves what it rides, and nothing keeps aiming at it.
     c.m_bRiding = 0;
     c.m_nRideSerial = 0;
     UnlinkSerial(c.m_nSerial);
     c.m_bRemoved = 1;
     StartCharaEffect(c, c.m_status.nDeathEffect, c.m_status.nDeathEffectMode, false);
-    if (c.IsHero()) return;
+    if (c.IsHero()) return 0;
     cStageChara& sc = static_cast<cStageChara&>(c);
     const bool keep = m_ctx.pSystemData && m_ctx.pSystemData->m_bKeepDeadUntilAnimEnd;
     if (keep && sc.m_effect.m_bRunning)
         m_requests.SystemSound(SOUND_CHARA_DEAD);
     else
         RemoveChara(sc);
+    return 0;
 }
 
-void cStageWorld::KillHero(const char* trace) {
+int cStageWorld::KillHero(const char* trace) {
     cHero* h = Hero();
-    if (!h || h->m_bRemoved) return;
+    if (!h || h->m_bRemoved) return 0;
     if (trace) TraceLog("%s", trace);
-    KillChara(*h);
+    return KillChara(*h);
 }
 
 void cStageWorld::CountDownLifetimes() {
@@ -78,17 +83,13 @@ void cStageWorld::CountDownLifetimes() {
         if (--c.m_nLifetime < 0) RemoveChara(c);
     });
     for (cStageItem& it : m_vItems) {
-        if (it.bGone || it.nLifetime == LIFETIME_UNLIMITED) continue;
-        if (--it.nLifetime < 0) it.bGone = 1;
+        if (it.m_bGone || it.m_bCarried || it.m_nLifetime == LIFETIME_UNLIMITED) continue;
+        if (--it.m_nLifetime < 0) it.m_bGone = 1;
     }
 }
 
-namespace {
-
-// Whether an object off the screen is past a removal rule's distances or at
-// the world's edge.
-bool PastRule(const cStageSubData& r, double x, double right, double y, double bottom, const cScrollAxis& ax,
-              const cScrollAxis& ay) {
+bool PastRemovalRule(const cStageSubData& r, double x, double right, double y, double bottom, const cScrollAxis& ax,
+                     const cScrollAxis& ay) {
     const double cx = ax.m_dPosition, cy = ay.m_dPosition;
     if (r.m_bSide[0] && right <= cx - r.m_nDistance[0] * 32.0) return true;
     if (r.m_bSide[1] && x >= cx + 640 + r.m_nDistance[1] * 32.0) return true;
@@ -96,8 +97,6 @@ bool PastRule(const cStageSubData& r, double x, double right, double y, double b
     if (r.m_bSide[3] && y >= cy + 480 + r.m_nDistance[3] * 32.0) return true;
     return x <= 0 || right >= ax.m_nOuterLimit - 1 || y <= 0 || bottom >= ay.m_nOuterLimit - 1;
 }
-
-}  // namespace
 
 void cStageWorld::OffScreenRemoval() {
     const cStageData& st = *m_ctx.pWorking;
@@ -108,12 +107,13 @@ void cStageWorld::OffScreenRemoval() {
         const bool block = c.m_bBlockChara != 0;
         if (block ? !m_bRemoveBlockCharas : !m_bRemoveCharas) return;
         const cStageSubData& rule = st.m_sub[block ? REMOVE_BLOCK_CHARAS : REMOVE_CHARAS];
-        if (PastRule(rule, c.m_dX, c.m_dRight, c.m_dY, c.m_dBottom, ax, ay)) RemoveChara(c);
+        if (PastRemovalRule(rule, c.m_dX, c.m_dRight, c.m_dY, c.m_dBottom, ax, ay)) RemoveChara(c);
     });
     if (!m_bRemoveItems) return;
     for (cStageItem& it : m_vItems) {
-        if (it.bCarried || it.bGone || !it.bActive || it.bOnScreen) continue;
-        if (PastRule(st.m_sub[REMOVE_ITEMS], it.dX, it.dX + it.nWidth - 1, it.dY, it.dY + it.nHeight - 1, ax, ay))
-            it.bGone = 1;
+        if (it.m_bCarried || it.m_bGone || !it.m_bActive || it.m_bOnScreen) continue;
+        const double x = it.CellX(), y = it.CellY();
+        if (PastRemovalRule(st.m_sub[REMOVE_ITEMS], x, x + it.CellSize() - 1, y, y + it.CellSize() - 1, ax, ay))
+            it.m_bGone = 1;
     }
 }

@@ -2,6 +2,7 @@
 // are active, on screen, in sight and awake, and the group activation marks.
 #include <algorithm>
 
+#include "data/stage/item_data.h"
 #include "data/stage/stage_data.h"
 #include "stage/world/stage_world.h"
 
@@ -57,20 +58,19 @@ void cStageWorld::VisibilityPass() {
     });
 
     // Items: appearance conditions and the view; shots: on screen.
-    const cStageData* st = m_ctx.pWorking;
     for (cStageItem& it : m_vItems) {
-        if (it.bCarried || it.bGone) continue;
+        if (it.m_bCarried || it.m_bGone) continue;
         bool active = true;
-        if (st && it.nPalette == 0 && it.nIndex >= 0 && it.nIndex < static_cast<int>(st->m_vItems.size()) && !it.bLatched) {
-            const cItemData& r = st->m_vItems[static_cast<size_t>(it.nIndex)];
-            if (!r.m_vConditions.empty()) {
-                active = m_pJudge->Holds(r.m_vConditions, r.m_nCondMode, hero);
-                if (active && r.m_bLatch) it.bLatched = 1;
-            }
+        const cItemData* r = ItemRecordOf(*this, it);
+        if (r && !r->m_vConditions.empty() && !it.m_bLatched) {
+            active = m_pJudge->Holds(r->m_vConditions, r->m_nCondMode, hero);
+            if (active && r->m_bLatch) it.m_bLatched = 1;
         }
-        it.bActive = active ? 1 : 0;
-        it.bOnScreen = Overlaps(it.dX, it.dX + it.nWidth - 1, it.dY, it.dY + it.nHeight - 1, ax, ay) ? 1 : 0;
+        it.m_bActive = active ? 1 : 0;
+        const double x = it.CellX(), y = it.CellY();
+        it.m_bOnScreen = Overlaps(x, x + it.CellSize() - 1, y, y + it.CellSize() - 1, ax, ay) ? 1 : 0;
     }
-    for (cShot& s : m_vShots)
-        s.bOnScreen = Overlaps(s.dX, s.dX + s.nWidth - 1, s.dY, s.dY + s.nHeight - 1, ax, ay) ? 1 : 0;
+    m_shots.ForEachLive([&](cShot& s) {
+        s.m_bOnScreen = Overlaps(s.m_dX, s.m_dX + s.m_nWidth - 1, s.m_dY, s.m_dY + s.m_nHeight - 1, ax, ay) ? 1 : 0;
+    });
 }

@@ -28,8 +28,24 @@ void Turn(cScriptContext& ctx, const cTurnArgs& a);
 void Jump(cScriptContext& ctx, const cJumpArgs& a);
 void BuildJump(cCommandBuild& b);
 
-// ---- actions (action_commands.cpp) ----
+// ---- actions (action_commands.cpp, stage_commands.cpp, status_commands.cpp, warp_command.cpp) ----
 void SetTarget(cScriptContext& ctx, const cSetTargetArgs& a);
+void StageClear(cScriptContext& ctx, const cStageClearArgs& a);
+void GameWait(cScriptContext& ctx, const cGameWaitArgs& a);
+void Warp(cScriptContext& ctx);
+void OperateStatus(cScriptContext& ctx, const cStatusArgs& a);
+void OperateStatus2(cScriptContext& ctx, const cStatus2Args& a);
+void TakeItem(cScriptContext& ctx, const cTakeItemArgs& a);
+void ScreenEffect(cScriptContext& ctx, const cScreenEffectArgs& a);
+void ScreenColour(cScriptContext& ctx, const cScreenColourArgs& a);
+void ChangeBackground(cScriptContext& ctx, const cBackgroundArgs& a);
+void PlaySoundEffect(cScriptContext& ctx, const cSoundArgs& a);
+void PlayMusic(cScriptContext& ctx, const cMusicArgs& a);
+
+// ---- shots, sword strokes and summons (shot_commands.cpp) ----
+void FireShotCommand(cScriptContext& ctx);
+void SwordCommand(cScriptContext& ctx);
+void SummonCommand(cScriptContext& ctx);
 
 // ---- graphics (graphic_commands.cpp) ----
 void ChangeAnimeSet(cScriptContext& ctx, const cAnimeSetArgs& a);

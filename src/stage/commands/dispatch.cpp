@@ -48,31 +48,31 @@ constexpr cCommandHandler kHandlers[] = {
     Runs(CMD_MOVE_STOP, MoveStop),
     Takes<cTurnArgs, Turn>(CMD_TURN, S::WhenActed),
     Takes<cJumpArgs, Jump>(CMD_JUMP, S::WhenActed, BuildJump),
-    Gap(CMD_SHOT),             // shots, sword strokes and summons
-    Gap(CMD_SWORD),
-    Gap(CMD_SUMMON_BLOCK),
-    Gap(CMD_SUMMON_CHARA),
-    Gap(CMD_SUMMON_ITEM),
+    Runs(CMD_SHOT, FireShotCommand, nullptr, S::WhenActed),
+    Runs(CMD_SWORD, SwordCommand),
+    Runs(CMD_SUMMON_BLOCK, SummonCommand, nullptr, S::WhenActed),
+    Runs(CMD_SUMMON_CHARA, SummonCommand, nullptr, S::WhenActed),
+    Runs(CMD_SUMMON_ITEM, SummonCommand, nullptr, S::WhenActed),
     Takes<cFlowOperationArgs, FlowOperation>(CMD_FLOW_OPERATION),
-    Gap(CMD_STAGE_CLEAR),      // actions
-    Gap(CMD_GAME_WAIT),
+    Takes<cStageClearArgs, StageClear>(CMD_STAGE_CLEAR),
+    Takes<cGameWaitArgs, GameWait>(CMD_GAME_WAIT),
     Gap(CMD_MESSAGE),          // messages and pictures
-    Gap(CMD_WARP),             // actions
+    Runs(CMD_WARP, Warp),
     Takes<cSetTargetArgs, SetTarget>(CMD_SET_TARGET),
-    Gap(CMD_STATUS),
-    Gap(CMD_STATUS2),
-    Gap(CMD_TAKE_ITEM),
+    Takes<cStatusArgs, OperateStatus>(CMD_STATUS),
+    Takes<cStatus2Args, OperateStatus2>(CMD_STATUS2),
+    Takes<cTakeItemArgs, TakeItem>(CMD_TAKE_ITEM),
     Gap(CMD_GRAPHIC),          // graphics, animations and effects
     Takes<cAnimeSetArgs, ChangeAnimeSet>(CMD_ANIME_SET),
     Takes<cAnimeArgs, PlayAnime>(CMD_ANIME),
     Gap(CMD_EFFECT),
     Gap(CMD_CHARA_EFFECT),
-    Gap(CMD_SCREEN_EFFECT),    // actions
+    Takes<cScreenEffectArgs, ScreenEffect>(CMD_SCREEN_EFFECT),
     Gap(CMD_PICTURE),          // messages and pictures
-    Gap(CMD_SCREEN_COLOUR),    // actions
-    Gap(CMD_BACKGROUND),
-    Gap(CMD_SOUND),
-    Gap(CMD_BGM),
+    Takes<cScreenColourArgs, ScreenColour>(CMD_SCREEN_COLOUR),
+    Takes<cBackgroundArgs, ChangeBackground>(CMD_BACKGROUND),
+    Takes<cSoundArgs, PlaySoundEffect>(CMD_SOUND),
+    Takes<cMusicArgs, PlayMusic>(CMD_BGM),
     Runs(CMD_CODE, RunCodeCommand),
     ItemKind(ITEM_CMD_FLOW_CHANGE, Takes<cFlowChangeArgs, FlowChange>(0)),
 };

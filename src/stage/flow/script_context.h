@@ -19,6 +19,9 @@ struct cScriptContext {
     // the runner then plays the command's sound.
     int bActed = 0;
     int bActedAnywhere = 0;  // the sound plays even when the character is off screen
+    // Item commands (no flow): a message of this run was shown, so the next
+    // one opens held. Flows keep this in the flow.
+    int bMessageHeld = 0;
 
     cScriptContext(cStageWorld& w, cChara& c, cFlow* f, cGameRandom& r) : world(w), chara(c), flow(f), random(r) {}
     void Acted(bool evenOffScreen = false) {

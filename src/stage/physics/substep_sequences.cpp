@@ -1,6 +1,7 @@
 // The movement of one sub-step for block characters, the hero and the
 // other characters, with every check that kills and its trace line.
 #include "core/log.h"
+#include "stage/combat/death.h"
 #include "stage/physics/block_chara_pass.h"
 #include "stage/physics/block_collision.h"
 #include "stage/physics/motion.h"
@@ -48,24 +49,45 @@ cHeroDeath HeroMovement(cStageWorld& w, cHero& h) {
 
 }  // namespace
 
-void cStageWorld::MoveBlockCharas() {
+namespace {
+
+// After a character's own flows: it asked to leave, or its HP ran out.
+// True when it is no longer there to move.
+bool LeftByItsFlows(cStageWorld& w, cStageChara& c, bool& cleared) {
+    if (c.m_bGone || !c.Alive()) return true;
+    if (c.m_bDeleteRequest) {
+        w.RemoveChara(c);
+        return true;
+    }
+    if (c.m_status.nHP <= 0) {
+        cleared = w.KillChara(c) != 0;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool cStageWorld::MoveBlockCharas() {
+    bool cleared = false;
     m_charas.ForEachLive([&](cStageChara& c) {
-        if (!c.m_bBlockChara || !c.Alive() || !c.m_bActive || !c.m_bAwake) return;
+        if (cleared || !c.m_bBlockChara || !c.Alive() || !c.m_bActive || !c.m_bAwake) return;
         BeginFlowRun(*this, c);
         RunCharaFlows(*this, c, false);
-        if (c.m_bGone || !c.Alive()) return;
+        if (LeftByItsFlows(*this, c, cleared)) return;
         const int sx = c.StepX(*this);
         const int bx = BlockPassX(*this, c);
         ApplyGravity(m_physics, c);
         const int sy = c.StepY(*this);
         const int by = BlockPassY(*this, c);
         if (bx == 2 || by == 2 || sy == 7)
-            KillChara(c);
+            cleared = KillChara(c) != 0;
         else if (sx == 4 || sy == 8)
             RemoveChara(c);
         else
             DecayKnockBack(m_physics, c);
     });
+    return !cleared;
 }
 
 bool cStageWorld::MoveHero() {
@@ -74,16 +96,14 @@ bool cStageWorld::MoveHero() {
     RunCharaFlows(*this, h, false);
     if (h.m_status.nHP <= 0) {
         m_requests.SystemSound(SOUND_HERO_DEAD);
-        KillHero(nullptr);
-        return true;
+        return KillHero(nullptr) == 0;
     }
     if (m_nEndRequest == END_CLEAR) return false;
     if (m_nEndRequest == END_HERO_DEATH) {
         m_requests.SystemSound(SOUND_HERO_DEAD);
-        KillHero(nullptr);
-        return true;
+        return KillHero(nullptr) == 0;
     }
-    if (m_bPendingHpCheck) RunPendingHpCheck(*this);
+    if (m_bPendingHpCheck && RunPendingHpCheck(*this)) return false;
     if (h.m_bRemoved) return true;
     ApplyUnderFootEffect(*this, h);
     const cHeroDeath death = HeroMovement(*this, h);
@@ -98,12 +118,13 @@ bool cStageWorld::MoveHero() {
     return true;
 }
 
-void cStageWorld::MoveCharas() {
+bool cStageWorld::MoveCharas() {
+    bool cleared = false;
     m_charas.ForEachLive([&](cStageChara& c) {
-        if (c.m_bBlockChara || !c.Alive() || !c.m_bActive || !c.m_bAwake) return;
+        if (cleared || c.m_bBlockChara || !c.Alive() || !c.m_bActive || !c.m_bAwake) return;
         BeginFlowRun(*this, c);
         RunCharaFlows(*this, c, false);
-        if (c.m_bGone || !c.Alive()) return;
+        if (LeftByItsFlows(*this, c, cleared)) return;
         RideCarry(*this, c);
         const int sx = c.StepX(*this);
         const int bx = BlockPassX(*this, c);
@@ -115,12 +136,13 @@ void cStageWorld::MoveCharas() {
         RecheckY(*this, c);
         const bool crushed = c.m_nGrace <= 0 && (Crushed(c) || bc == 2);
         if (crushed || sy == 7 || bx == 2 || by == 2)
-            KillChara(c);
+            cleared = KillChara(c) != 0;
         else if (sx == 4 || sy == 8)
             RemoveChara(c);
         else
             DecayKnockBack(m_physics, c);
     });
+    return !cleared;
 }
 
 void cStageWorld::StartSubStepTimers() {
@@ -147,14 +169,14 @@ void cStageWorld::AutoScroll() {
 
 bool cStageWorld::GoalChecks() {
     cHero& h = m_vHero[0];
-    const int item = CheckBlockItem(*this, h);
-    if (item == 1) return false;
-    if (item == 2) {
-        m_requests.SystemSound(SOUND_HERO_DEAD);
-        KillHero(nullptr);
-        return true;
-    }
-    if (CheckContacts(*this)) return false;
-    if (PickUpItems(*this)) return false;
+    // A check that leaves the hero without HP ends the checks with its death.
+    auto outcome = [&](int result) {
+        if (result == OUTCOME_CLEAR) return false;
+        if (!h.m_bRemoved) m_requests.SystemSound(SOUND_HERO_DEAD);
+        return KillHero(nullptr) == 0;
+    };
+    if (const int r = CheckBlockItem(*this, h)) return outcome(r);
+    if (const int r = CheckContacts(*this)) return outcome(r);
+    if (const int r = PickUpItems(*this)) return outcome(r);
     return true;
 }

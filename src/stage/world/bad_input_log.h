@@ -37,4 +37,13 @@ enum eBadInput {
     BAD_FLOW_NESTING,        // flows starting each other without end
     BAD_START_TIME,          // a stage-start command that takes time
     BAD_CONDITION_VARIABLE,  // a condition naming a variable that is not there
+    BAD_SHOT_GROUP,          // a shot of a group past the group lists
+    BAD_SHOT_LIST_FULL,      // more shots than the list holds
+    BAD_SWORD_TYPE,          // a sword type past the database, or without frames
+    BAD_ITEM_NESTING,        // items taking items without end
+    BAD_SHOT_DIRECTION,      // a shot direction code with no meaning
+    BAD_SUMMON_INDEX,        // a summon naming no palette entry
+    BAD_STATUS_VARIABLE,     // a status command naming a variable that is not there
+    BAD_STATUS_NUMBER,       // a status command naming a status that is not there
+    BAD_BACKGROUND_LAYER,    // a background command naming no layer
 };

@@ -42,14 +42,14 @@ void ClampSettings(cStageData& st) {
 
 void cStageWorld::ResetLists() {
     for (auto& g : m_avGroups) g.clear();
-    for (auto& g : m_avShotGroups) g.clear();
     m_vPlatforms.clear();
     m_charas.Clear();
     m_vHero.clear();
     m_vItems.clear();
-    m_vShots.clear();
+    m_shots.Clear();
     m_vEffects.clear();
     m_screenEffect.Stop();
+    m_tint.Reset();
     // A retry starts the stage as it was: cells toggled by block summons in
     // the last attempt may toggle again.
     m_vToggled.clear();
@@ -125,6 +125,7 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
 
     TraceLog("10");
     m_charas.Reserve(st.m_vCharas.size() * 2 + 64);
+    m_contacts.Reserve(st.m_vCharas.size() * 2 + 64);
     CreatePlacedCharacters();
     TraceLog("C");
     TraceLog("D");
@@ -137,6 +138,7 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
     m_vShotCheck = BuildShotCheckSchedule(st.m_nShotCheckLevel, n);
 
     m_nEndRequest = END_NONE;
+    m_nNextPart = 0;
     if (st.m_bTimeLimit) {
         m_nTimeLeft = std::clamp(st.m_nTimeLimit, 0, MAX_TIME_LEFT);
         m_bNoTimeLimit = 0;

@@ -1,6 +1,9 @@
 // What the simulation asks of the world outside it: sounds, music, the frame
-// rate, the palette and screen resets. SetStage and StageFrame each start a
-// new queue; the scene plays the queue after either and clears it.
+// rate, the palette and screen resets, signs and waits. SetStage and
+// StageFrame each start a new queue; the scene serves the queue in order
+// after either and clears it: a wait runs the stage's wait loop before the
+// requests after it are served (so the sound of each extra life comes with
+// its own notice).
 #pragma once
 
 #include <cstdint>
@@ -17,12 +20,16 @@ enum eStageRequestKind : int32_t {
     REQUEST_RESET_DRAWING = 6,  // the drawing layer's per-stage state and picture displays
     REQUEST_VIEW_MASK = 7,      // a: view shape, b: sight (hbl)
     REQUEST_ERROR_BOX = 8,      // a: index of the text (Shift-JIS) in Texts(), shown in the error box
+    REQUEST_ITEM_SIGN = 9,      // a pick-up sign rises over the hero: a graphic number, b sheet, c column
+    REQUEST_GAME_WAIT = 10,     // the game waits a frames (the wait loop, without a key)
+    REQUEST_EXTRA_LIFE = 11,    // the extra-life sign shows over the hero while the game waits a frames
 };
 
 struct cStageRequest {
     int32_t nKind = 0;
     int32_t nA = 0;
     int32_t nB = 0;
+    int32_t nC = 0;
 
     bool operator==(const cStageRequest&) const = default;
     template <class V>
@@ -30,13 +37,14 @@ struct cStageRequest {
         v("kind", nKind);
         v("a", nA);
         v("b", nB);
+        v("c", nC);
     }
 };
 
 class cStageRequests {
 public:
     cStageRequests() { m_v.reserve(64); }
-    void Push(int32_t kind, int32_t a = 0, int32_t b = 0) { m_v.push_back(cStageRequest{kind, a, b}); }
+    void Push(int32_t kind, int32_t a = 0, int32_t b = 0, int32_t c = 0) { m_v.push_back(cStageRequest{kind, a, b, c}); }
     void SystemSound(int n) { Push(REQUEST_SYSTEM_SOUND, n); }
     void ErrorBox(std::string text) {
         Push(REQUEST_ERROR_BOX, static_cast<int32_t>(m_vTexts.size()));
@@ -57,9 +65,11 @@ private:
 // System sounds the stage plays.
 enum eSystemSound {
     SOUND_PAUSE = 4,
+    SOUND_HIT = 7,
     SOUND_TIME_UP = 8,        // also the hero's death
     SOUND_HERO_DEAD = 8,
     SOUND_CHARA_DEAD = 9,
     SOUND_FOOT_JUMP = 10,
     SOUND_CLEAR = 14,
+    SOUND_EXTRA_LIFE = 15,
 };

@@ -1,5 +1,7 @@
 #include "stage/world/stage_world.h"
 
+#include <algorithm>
+
 #include "data/database.h"
 #include "data/user/play_data.h"
 #include "stage/inspect/state_hash.h"
@@ -7,7 +9,6 @@
 cStageWorld::cStageWorld(const cStageContext& context) : m_ctx(context) {
     m_vHero.reserve(1);
     m_vItems.reserve(64);
-    m_vShots.reserve(256);
     m_vEffects.reserve(64);
     m_vToggled.reserve(64);
     for (auto& g : m_avGroups) g.reserve(64);
@@ -22,6 +23,18 @@ void cStageWorld::BuildTables() {
     BuildEffectSchedules(m_effectTable, db);
     m_vAnimeSetTables.assign(db.m_AnimeSet.size(), cScheduleTable{});
     for (size_t i = 0; i < db.m_AnimeSet.size(); ++i) BuildAnimeSetSchedules(m_vAnimeSetTables[i], db.m_AnimeSet[i].m_Anime);
+}
+
+cStageItem* cStageWorld::FindItem(int serial) {
+    auto it = std::lower_bound(m_vItems.begin(), m_vItems.end(), serial,
+                               [](const cStageItem& i, int s) { return i.m_nSerial < s; });
+    return (it != m_vItems.end() && it->m_nSerial == serial) ? &*it : nullptr;
+}
+
+void cStageWorld::CompactLists() {
+    m_charas.Compact();
+    m_shots.Compact();
+    std::erase_if(m_vItems, [](const cStageItem& it) { return it.m_bGone != 0; });
 }
 
 cChara* cStageWorld::FindSerial(int serial) {

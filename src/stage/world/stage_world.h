@@ -17,17 +17,20 @@
 #include "stage/anim/effects.h"
 #include "stage/anim/frame_schedule.h"
 #include "stage/chara/chara.h"
+#include "stage/combat/contacts.h"
 #include "stage/conditions/conditions.h"
 #include "stage/conditions/key_runs.h"
+#include "stage/effects/screen_tint.h"
+#include "stage/items/stage_item.h"
 #include "stage/map/background_model.h"
 #include "stage/map/block_grid.h"
 #include "stage/map/scroll_axis.h"
 #include "stage/physics/physics_constants.h"
+#include "stage/shots/shot_list.h"
 #include "stage/world/bad_input_log.h"
 #include "stage/world/chara_list.h"
 #include "stage/world/stage_context.h"
 #include "stage/world/stage_input.h"
-#include "stage/world/stage_objects.h"
 #include "stage/world/stage_requests.h"
 
 constexpr int CHARA_GROUPS = 8;
@@ -71,9 +74,11 @@ public:
     // Starts a jump `hbl` half-blocks high; 1 when started.
     int StartJump(cChara& c, double hbl);
     // Kills a character (computer characters: removed, or kept for their
-    // death animation); the hero only marks itself dead.
-    void KillChara(cChara& c);
-    void KillHero(const char* trace);
+    // death animation); the hero only marks itself dead. 1 when its death
+    // cleared the stage (its death flows or its carried item did): then it
+    // is left as it is.
+    int KillChara(cChara& c);
+    int KillHero(const char* trace);
     // Takes a character out of every list and clears every link to it.
     void RemoveChara(cStageChara& c);
     // Changes a character's flying setting (body size and grace counter follow).
@@ -89,6 +94,8 @@ public:
     cHero* Hero() { return m_vHero.empty() ? nullptr : &m_vHero[0]; }
     const cHero* Hero() const { return m_vHero.empty() ? nullptr : &m_vHero[0]; }
     cChara* FindSerial(int serial);
+    // The item (placed, summoned or carried) with this serial, or null.
+    cStageItem* FindItem(int serial);
     // The hero's body overlaps the 640 x 480 view now.
     bool HeroOnScreen() const;
     const cPhysics& Physics() const { return m_physics; }
@@ -112,16 +119,19 @@ public:
     cCharaList m_charas;
     std::vector<cChara*> m_avGroups[CHARA_GROUPS];    // hero and characters by group
     std::vector<cStageChara*> m_vPlatforms;           // the block characters, in list order (an index of the list)
-    std::vector<cStageItem> m_vItems;                 // the item list (and carried items)
-    std::vector<cShot> m_vShots;
-    std::vector<int32_t> m_avShotGroups[CHARA_GROUPS];  // shot serials by group
+    std::vector<cStageItem> m_vItems;                 // the item list (and carried items), serials rising
+    cShotList m_shots;                                // shots and sword strokes, with their group lists
     std::vector<cRunningEffect> m_vEffects;
     cEffectSlot m_screenEffect;
+    cScreenTint m_tint;
     int m_nCharaSerial = 0;
     int m_nItemSerial = 0;
     int m_nShotSerial = 0;
     std::vector<uint8_t> m_vActivation = std::vector<uint8_t>(ACTIVATION_MARKS, 0);
     int m_nEndRequest = END_NONE;
+    // The part of a multi-part stage that a clear leads to: the sub-stage + 1,
+    // a given number, or 0 for a finished world (0 when no command set it).
+    int m_nNextPart = 0;
     int m_nTimeLeft = MAX_TIME_LEFT;
     int m_bNoTimeLimit = 1;
     int m_nTimeCounter = 0;       // frames towards the next second
@@ -158,6 +168,8 @@ public:
     // back to null and 0 whenever a sub-step ends.
     cChara* m_pScriptChara = nullptr;
     int m_nFlowDepth = 0;
+    int m_nItemDepth = 0;              // item runs nested inside each other (0 between sub-steps)
+    cContactScratch m_contacts;        // work lists of the contact checks (not state)
 
     // ---- parts of the frame (substep_order.cpp lists them in order) ----
     bool RunSubStep();
@@ -165,11 +177,14 @@ public:
     void CountDownLifetimes();
     void StartSubStepTimers();
     void AutoScroll();
-    void MoveBlockCharas();
+    // Each false when a death cleared the stage.
+    bool MoveBlockCharas();
     bool MoveHero();
-    void MoveCharas();
+    bool MoveCharas();
     void OffScreenRemoval();
     bool GoalChecks();
+    // Items taken or timed out and shots that ended leave their lists.
+    void CompactLists();
     void AdvanceFrameAnimations();
     cStageServices& Services() { return m_ctx.pServices ? *m_ctx.pServices : m_defaultServices; }
 

@@ -18,15 +18,16 @@ void cStageWorld::VisitState(V& v) {
         for (const cChara* c : m_avGroups[g]) v("groupMember", c->m_nSerial);
     }
     v("items", m_vItems);
-    v("shots", m_vShots);
-    for (int g = 0; g < CHARA_GROUPS; ++g) v("shotGroup", m_avShotGroups[g]);
+    v.Object("shots", m_shots);
     v("effects", m_vEffects);
     v.Object("screenEffect", m_screenEffect);
+    v.Object("tint", m_tint);
     v("charaSerial", m_nCharaSerial);
     v("itemSerial", m_nItemSerial);
     v("shotSerial", m_nShotSerial);
     v("activation", m_vActivation);
     v("endRequest", m_nEndRequest);
+    v("nextPart", m_nNextPart);
     v("timeLeft", m_nTimeLeft);
     v("noTimeLimit", m_bNoTimeLimit);
     v("timeCounter", m_nTimeCounter);

@@ -24,11 +24,11 @@ const cSubStepPart kSubStepOrder[] = {
     {"auto-scroll of both axes",
      [](cStageWorld& w) { w.AutoScroll(); return true; }},
     {"block characters: flows [flows], movement, deaths (while the hero lives)",
-     [](cStageWorld& w) { if (HeroLives(w)) w.MoveBlockCharas(); return true; }},
+     [](cStageWorld& w) { return HeroLives(w) ? w.MoveBlockCharas() : true; }},
     {"hero: flows [flows], end requests, HP check [combat], under-foot effect, movement",
      [](cStageWorld& w) { return HeroLives(w) ? w.MoveHero() : true; }},
     {"characters: flows [flows], movement, deaths",
-     [](cStageWorld& w) { w.MoveCharas(); return true; }},
+     [](cStageWorld& w) { return w.MoveCharas(); }},
     {"shots: step, collide, remove [shots]",
      [](cStageWorld& w) { StepShots(w); return true; }},
     {"off-screen removal (first sub-step of the frame, while the hero lives)",
@@ -42,12 +42,13 @@ const cSubStepPart kSubStepOrder[] = {
 bool cStageWorld::RunSubStep() {
     for (const cSubStepPart& part : kSubStepOrder) {
         if (!part.run(*this)) {
-            m_charas.Compact();
+            CompactLists();
             return false;
         }
     }
-    // Characters removed during the sub-step leave the list only now, so
-    // that every walk above saw a list that did not shrink under it.
-    m_charas.Compact();
+    // Characters, shots and items removed during the sub-step leave their
+    // lists only now, so that every walk above saw lists that did not
+    // shrink under it.
+    CompactLists();
     return true;
 }
