@@ -55,7 +55,9 @@ public:
     // (m_strSetUpError holds the message the scene shows).
     bool SetStage(const cSetStageOptions& options);
     // One play frame: input, play time, the time limit and SUBSTEPS sub-steps,
-    // then the frame's animation and effect steps.
+    // then the frame's animation and effect steps. A frame that clears the
+    // stage adds its totals to the play record (AddStageTotals) and tells
+    // the part that follows in m_nNextPart.
     eFrameResult StageFrame(const cStageInput& raw);
     // Resuming from the pause menu: buttons still held stay away from the hero.
     void HoldBackButtons() { m_bHoldBackButtons = 1; }
