@@ -15,6 +15,7 @@
 #include "stage/anim/effects.h"
 #include "stage/anim/graphic_ref.h"
 #include "stage/chara/triggers.h"
+#include "stage/effects/stage_effect_tables.h"
 
 class cStageWorld;
 
@@ -202,7 +203,7 @@ public:
 
     // ---- animation and effects ----
     cCharaAnime m_anime;
-    cEffectSlot m_effect;          // character effect
+    cCharaEffectSlot m_effect;     // character effect
     int m_nCharaEffect = 0;        // the running character effect's number
     int m_bFlowsReset = 0;         // per-frame flow flags were reset
 
@@ -253,6 +254,7 @@ public:
 
     template <class V>
     void VisitCharaState(V& v) {
+        cNamedSlot<cCharaEffectSlot> effect{m_effect};
         v("kind", m_nKind); v("serial", m_nSerial); v("lifetime", m_nLifetime); v("computer", m_bComputer);
         v("group", m_nGroup); v("blockChara", m_bBlockChara); v("active", m_bActive); v("onScreen", m_bOnScreen);
         v("inSight", m_bInSight); v("awake", m_bAwake); v("wasAwake", m_bWasAwake); v("rangeFreeX", m_bRangeFreeX);
@@ -277,7 +279,7 @@ public:
         v("grace", m_nGrace); v("pushedX", m_nPushedX); v("pushedY", m_nPushedY); v("target", m_nTargetSerial);
         v("invincibleTimer", m_nInvincibleTimer); v("immunity", m_vImmunity); v.Object("hpGauge", m_hpGauge);
         v.Object("spGauge", m_spGauge); v("touchedA", m_bTouchedA); v("touchedB", m_bTouchedB);
-        v.Object("anime", m_anime); v.Object("effect", m_effect); v("charaEffect", m_nCharaEffect);
+        v.Object("anime", m_anime); v.Object("effect", effect); v("charaEffect", m_nCharaEffect);
         v("flowsReset", m_bFlowsReset); v.Object("triggers", m_triggers);
     }
 };

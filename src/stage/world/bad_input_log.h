@@ -29,4 +29,5 @@ enum eBadInput {
     BAD_CARRIED_ITEM,
     BAD_CHARA_INDEX,
     BAD_BLOCK_INDEX,
+    BAD_SCREEN_EFFECT,
 };

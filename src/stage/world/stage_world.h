@@ -81,6 +81,10 @@ public:
     void SetAnimeSet(cChara& c, int set, bool force);
     // A character effect from the database (0 ends the running one).
     void StartCharaEffect(cChara& c, int entry, int mode, bool repeat);
+    // The stage's screen effect from the database (0 ends the running one).
+    void StartScreenEffect(int entry, int mode, bool repeat);
+    // The prepared effect states the slots start from.
+    const cStageEffectTables& EffectTables() const { return m_ctx.pEffectTables ? *m_ctx.pEffectTables : m_ownEffectTables; }
     void SetConditionJudge(cConditionJudge* judge) { m_pJudge = judge ? judge : &m_alwaysHold; }
 
     // ---- queries ----
@@ -112,7 +116,7 @@ public:
     std::vector<cShot> m_vShots;
     std::vector<int32_t> m_avShotGroups[CHARA_GROUPS];  // shot serials by group
     std::vector<cRunningEffect> m_vEffects;
-    cEffectSlot m_screenEffect;
+    cScreenEffectSlot m_screenEffect;
     int m_nCharaSerial = 0;
     int m_nItemSerial = 0;
     int m_nShotSerial = 0;
@@ -142,6 +146,7 @@ public:
     cScheduleTable m_animeTable;
     cScheduleTable m_effectTable;
     std::vector<cScheduleTable> m_vAnimeSetTables;
+    cStageEffectTables m_ownEffectTables;   // when the context brings none
 
     cStageRequests m_requests;
     cBadInputLog m_badInput;
