@@ -68,10 +68,11 @@ void ServeWhileWaiting() {
 // the Ogg player stops and every game-side thread ends, the game thread last.
 // True when the loop must end.
 bool HandleCloseRequest(cRuntime& rt) {
-    if (thPause.IsRunning()) {
+    if (thPause.IsRunning() || rt.closeHooks.bStageWaiting.load()) {
         TraceLog("WM_CLOSE thPause.m_hThread");
+        rt.closeHooks.bStageAbort.store(true);
         if (rt.closeHooks.flagStageClose) rt.closeHooks.flagStageClose();
-        thPause.PostMessage(WM_QUIT);
+        if (thPause.IsRunning()) thPause.PostMessage(WM_QUIT);
         return false;
     }
     TraceLog("WM_CLOSE 成功！");

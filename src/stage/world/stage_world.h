@@ -122,6 +122,7 @@ public:
     int m_nShotSerial = 0;
     std::vector<uint8_t> m_vActivation = std::vector<uint8_t>(ACTIVATION_MARKS, 0);
     int m_nEndRequest = END_NONE;
+    int m_nNextPart = 0;          // the part the stage-clear command chose (0: none, the stage ends)
     int m_nTimeLeft = MAX_TIME_LEFT;
     int m_bNoTimeLimit = 1;
     int m_nTimeCounter = 0;       // frames towards the next second

@@ -28,6 +28,7 @@ void cStageWorld::VisitState(V& v) {
     v("shotSerial", m_nShotSerial);
     v("activation", m_vActivation);
     v("endRequest", m_nEndRequest);
+    v("nextPart", m_nNextPart);
     v("timeLeft", m_nTimeLeft);
     v("noTimeLimit", m_bNoTimeLimit);
     v("timeCounter", m_nTimeCounter);
