@@ -51,8 +51,10 @@ eWaitEnd RunStageWait(cRuntime& rt, cStageWaitRecord record, cStageWaitHost& hos
     cWaitingMark waiting(rt);
     // A copy of the input of its own: the stage's histories are not the wait's.
     std::vector<cPlayerInput> players = rt.pInput->m_aPlayer;
+    // The frame before the wait is the stage's last: a button held then
+    // must be let go before it can end the wait.
+    uint16_t previousButtons = players[0].m_wButton;
     players[0].Reset();
-    uint16_t previousButtons = 0;
     for (;;) {
         if (host.Aborted() || QuitPending()) return eWaitEnd::Aborted;
         if (h->FrameLimitReached()) return eWaitEnd::Done;
