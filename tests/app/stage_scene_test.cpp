@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -16,6 +18,8 @@
 #include "app/scenes/stage/stage_scene.h"
 #include "app/scenes/stage/stage_wait.h"
 #include "core/close_request.h"
+#include "core/log.h"
+#include "data/database.h"
 #include "data/game_folder.h"
 #include "data/stage/stage_data.h"
 #include "data/stage_test_support.h"
@@ -195,6 +199,80 @@ TEST_F(StageScene, PauseAndResumeKeepTheStateAndHoldTheButtonBack) {
     keys_.Press(kZ);
     ASSERT_TRUE(RunUntil([&] { return Sm().m_nScene != SCENE_STAGE; }));
     EXPECT_EQ(Sm().m_nScene, SCENE_TITLE);
+}
+
+// Drawing reads the model and never changes it: frames drawn in every
+// flag combination, with a screen and a character effect running, leave the
+// whole-state hash as it was.
+TEST_F(StageScene, DrawingNeverChangesTheModel) {
+    cRuntime& rt = *runtime;
+    cCharaEffectData none, blink;
+    blink.m_nKind = 6;
+    blink.m_nParam[0] = 10;
+    blink.m_nParam[1] = 3;
+    cScrEffectData noScreen, shake;
+    shake.m_nKind = 2;
+    shake.m_nParam[0] = 10;
+    shake.m_nParam[1] = 4;
+    shake.m_nParam[2] = 2;
+    rt.pDatabase = std::make_shared<cDatabase>();
+    rt.pDatabase->m_CharaEffect = {none, blink};
+    rt.pDatabase->m_ScrEffect = {noScreen, shake};
+    rt.pDatabase->BuildDerivedTables();
+    Enter(FloorStage(false), 3, 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    cStageWorld& w = Stage()->World();
+    w.StartCharaEffect(*w.Hero(), 1, 0, true);
+    w.StartScreenEffect(1, 0, true);
+    for (int i = 0; i < 7; ++i) Sm().Frame();
+    const uint64_t before = w.StateHash();
+    for (int mask = 0; mask < 16; ++mask) {
+        cDrawStageFlags f;
+        f.bFull = mask & 1;
+        f.bFrozen = mask & 2;
+        f.bPlayTiming = mask & 4;
+        f.bBottomLine = mask & 8;
+        Stage()->DrawStage(f);
+    }
+    EXPECT_EQ(w.StateHash(), before);
+    EXPECT_TRUE(w.m_screenEffect.Active());
+}
+
+// A background picture, a character image and an effect picture that are
+// missing: the stage plays without them, with one report line per cause.
+TEST_F(StageScene, MissingPicturesAreLeftOutWithOneLineEach) {
+    ASSERT_TRUE(ReportLogOpen((std::filesystem::current_path() / "Report_Game.txt").string()));
+    cRuntime& rt = *runtime;
+    rt.pDatabase = std::make_shared<cDatabase>();
+    cBmpCharaExcData image;
+    image.m_strFile = "bmp\\chara_sp\\Missing.bmp";
+    rt.pDatabase->m_BmpCharaExc = {image, image};
+    cStageData stage = FloorStage(false);
+    cStageBackData back;
+    back.m_strFile = "bmp\\back\\Missing.bmp";
+    stage.m_vBacks = {back};
+    cCharaData shown = stage.m_palette.vCharas[1];
+    shown.m_bComputer = 1;
+    shown.m_nGraphicSheet = 4;
+    shown.m_nGraphic = 7;  // past the image database
+    shown.m_nX = 6;
+    shown.m_nY = 13;
+    stage.m_vCharas.push_back(shown);
+    Enter(stage, 3, 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    for (int i = 0; i < 30; ++i) Sm().Frame();
+    EXPECT_EQ(State(), STAGE_PLAY);
+    std::ifstream in(ReportLogPath());
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto count = [&](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("background picture bmp\\back\\Missing.bmp of layer 1 did not load"), 1u) << log;
+    EXPECT_EQ(count("専用bmp bmp\\chara_sp\\Missing.bmp 読み込み失敗！"), 2u) << log;  // two entries name it
+    EXPECT_EQ(count("graphic 7 of sheet 4 shows no picture"), 1u) << log;
+    EXPECT_TRUE(boxes.empty());
 }
 
 // The wait loop alone, over a stage that counts its frozen draws and lets

@@ -7,6 +7,7 @@
 #include "app/scenes/stage/draw_stage.h"
 #include "app/scenes/stage/stage_pictures.h"
 #include "core/checked_index.h"
+#include "core/log.h"
 #include "data/database.h"
 #include "data/stage/common_palette_data.h"
 #include "data/stage/stage_data.h"
@@ -91,7 +92,11 @@ void cStageDrawer::DrawCharacter(DDSURFACEDATA* frame, const cChara& c) {
     const cSheetSizes sizes = m_Pictures.CharaSheetSizes();
     const cGraphicCell g =
         ResolveGraphic(ref, value, c.m_status.nFacing == 1, eGraphicRole::Character, m_Db, &sizes);
-    if (!g.bValid) return;
+    if (!g.bValid) {
+        if (m_LeftOut.First(BAD_CHARA_INDEX, ref.nSheet * 100000LL + ref.nNumber))
+            ReportLog("graphic %d of sheet %d shows no picture; the character is not drawn", ref.nNumber, ref.nSheet);
+        return;
+    }
     cCharaEffectImage image;
     image.pSheet = g.nSheet == SHEET_CHARA_IMAGE ? m_Pictures.CharaImage(g.nSheetIndex, g.bMirrored) : SheetSurface(g);
     if (!image.pSheet) return;
@@ -126,7 +131,12 @@ void cStageDrawer::DrawItem(DDSURFACEDATA* frame, const cStageItem& item) {
 
 void cStageDrawer::DrawRunningEffects(DDSURFACEDATA* frame) {
     for (const cRunningEffect& e : m_pWorld->m_vEffects) {
-        if (e.nEffect < 1 || e.nEffect >= m_Db.EffectCount() || e.nValue < 0) continue;
+        if (e.nEffect < 1 || e.nEffect >= m_Db.EffectCount()) {
+            if (m_LeftOut.First(BAD_EFFECT, e.nEffect))
+                ReportLog("effect %d is past the database; it is not drawn", e.nEffect);
+            continue;
+        }
+        if (e.nValue < 0) continue;
         const cEffectData& rec = m_Db.m_Effect[static_cast<size_t>(e.nEffect)];
         DDSURFACEDATA* picture = m_Pictures.EffectPicture(e.nEffect);
         if (!picture || rec.m_nWidth <= 0 || rec.m_nHeight <= 0) continue;

@@ -8,6 +8,7 @@
 
 #include "gfx/effects/effect_scratch.h"
 #include "gfx/effects/screen_effect_draw.h"
+#include "stage/world/bad_input_log.h"
 
 class cStageWorld;
 class cStagePictures;
@@ -70,4 +71,6 @@ private:
     const cStageWorld* m_pWorld = nullptr;  // the model of the frame being drawn
     cEffectScratch m_ScreenScratch;
     cEffectScratch m_CharaScratch;
+    // What the drawing left out, said once per cause (not simulation state).
+    cBadInputLog m_LeftOut;
 };

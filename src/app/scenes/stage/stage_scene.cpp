@@ -99,8 +99,12 @@ void cStageScene::Init() {
         if (!m_pPictures->LoadEntryPictures()) PostCloseRequest();
         m_pPictures->PrepareShotSheets();
         m_pPictures->LoadDatabasePictures(*rt.pDatabase);
-        ResetGameTotals(rt);
-        LoseLife(rt);
+        // A replay plays from the play record it carries, as it was when
+        // its attempt started.
+        if (rt.Session().m_nGameMode != kReplayMode) {
+            ResetGameTotals(rt);
+            LoseLife(rt);
+        }
         // The menus' music plays, not a stage's: the keep-playing rule
         // compares with nothing.
         rt.Play().m_nBgm = 0;
