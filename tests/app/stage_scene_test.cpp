@@ -160,6 +160,37 @@ TEST_F(StageScene, ContinueMenuAndGameOverHandOver) {
     EXPECT_EQ(Sm().m_nScene, SCENE_TITLE);
 }
 
+// A clear adds the stage to the totals, shows the result screen and, once
+// its banner has grown and the player confirms, hands the stage to the
+// result flow (a story stage: its flag set, back to the map).
+TEST_F(StageScene, ClearShowsTheResultAndHandsOverToTheResultFlow) {
+    cRuntime& rt = *runtime;
+    cStageData stage = FloorStage(false);
+    stage.m_bTimeLimit = 1;
+    stage.m_nTimeLimit = 100;
+    Enter(stage, 0, 2);
+    rt.Play().m_nStage = 3;
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    for (int i = 0; i < 70; ++i) Sm().Frame();
+    rt.Play().m_nStageScore = 250;
+    Stage()->World().m_nEndRequest = END_CLEAR;
+    ASSERT_TRUE(RunUntil([&] { return State() != STAGE_PLAY; }));
+    ASSERT_EQ(State(), STAGE_RESULT);
+    EXPECT_EQ(rt.Play().m_nTotalScore, 250);
+    EXPECT_EQ(rt.Play().m_nTimeSum, 99);  // one second has gone
+    EXPECT_GT(rt.Play().m_nClearTimeSum, 0);
+    keys_.Press(kZ);  // too early: the banner is still growing
+    for (int i = 0; i < 10; ++i) Sm().Frame();
+    EXPECT_EQ(State(), STAGE_RESULT);
+    keys_.Release(kZ);
+    for (int i = 0; i < 50; ++i) Sm().Frame();
+    EXPECT_EQ(Stage()->m_nResultCounter, 200);
+    keys_.Press(kZ);
+    ASSERT_TRUE(RunUntil([&] { return Sm().m_nScene != SCENE_STAGE; }));
+    EXPECT_EQ(Sm().m_nScene, SCENE_WORLDMAP);
+    EXPECT_EQ(rt.Play().Flag(3), 1);
+}
+
 // Pause and resume come back to the exact state, and the button that closed
 // the menu stays away from the hero until it is let go.
 TEST_F(StageScene, PauseAndResumeKeepTheStateAndHoldTheButtonBack) {
