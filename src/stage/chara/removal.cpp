@@ -63,7 +63,7 @@ int cStageWorld::KillChara(cChara& c) {
     if (c.IsHero()) return 0;
     cStageChara& sc = static_cast<cStageChara&>(c);
     const bool keep = m_ctx.pSystemData && m_ctx.pSystemData->m_bKeepDeadUntilAnimEnd;
-    if (keep && sc.m_effect.m_bRunning)
+    if (keep && sc.m_effect.Active())
         m_requests.SystemSound(SOUND_CHARA_DEAD);
     else
         RemoveChara(sc);

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/log.h"
-#include "data/database.h"
 #include "data/stage/stage_data.h"
 #include "data/user/play_data.h"
 #include "stage/combat/death.h"
@@ -53,18 +52,7 @@ void TakeItem(cScriptContext& ctx, const cTakeItemArgs& a) {
 }
 
 void ScreenEffect(cScriptContext& ctx, const cScreenEffectArgs& a) {
-    cStageWorld& w = ctx.world;
-    if (a.nEffect == 0) {
-        w.m_screenEffect.Stop();
-        return;
-    }
-    const cDatabase* db = w.m_ctx.pDatabase;
-    if (!db || a.nEffect < 0 || a.nEffect >= db->ScrEffectCount()) {
-        if (w.m_badInput.First(BAD_EFFECT, 100000LL + a.nEffect))
-            ReportLog("screen effect %d is past the database; it is left out", a.nEffect);
-        return;
-    }
-    w.m_screenEffect.Start(a.nEffect, db->m_ScrEffect[static_cast<size_t>(a.nEffect)], a.nRunMode, a.bRepeat != 0, true);
+    ctx.world.StartScreenEffect(a.nEffect, a.nRunMode, a.bRepeat != 0);
 }
 
 void ScreenColour(cScriptContext& ctx, const cScreenColourArgs& a) {

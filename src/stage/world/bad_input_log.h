@@ -46,4 +46,5 @@ enum eBadInput {
     BAD_STATUS_VARIABLE,     // a status command naming a variable that is not there
     BAD_STATUS_NUMBER,       // a status command naming a status that is not there
     BAD_BACKGROUND_LAYER,    // a background command naming no layer
+    BAD_SCREEN_EFFECT,       // a screen effect past the database
 };

@@ -14,6 +14,7 @@ class cPlayData;
 class cStageData;
 class cCharaData;
 class cCommonPaletteData;
+struct cStageEffectTables;
 
 // Carried values handed to the set-up (the play rules of the game decide them).
 struct cCarriedIntoStage {
@@ -49,6 +50,8 @@ struct cStageContext {
     const cStageData* pPristine = nullptr;    // the stage as read; restarts begin from it
     const cCommonPaletteData* pCommonPalette = nullptr;
     cStageServices* pServices = nullptr;      // null: the defaults
+    // The effect databases' prepared states (null: the world prepares its own).
+    const cStageEffectTables* pEffectTables = nullptr;
 };
 
 // One run of SetStage.

@@ -3,7 +3,6 @@
 // and effects of the frame.
 #include <algorithm>
 
-#include "stage/combat/stage_totals.h"
 #include "stage/flow/flow_runner.h"
 #include "stage/world/stage_world.h"
 
@@ -62,7 +61,6 @@ eFrameResult cStageWorld::StageFrame(const cStageInput& raw) {
         if (!RunSubStep()) {
             m_nSubStep = 0;
             m_requests.SystemSound(SOUND_CLEAR);
-            AddStageTotals(*this);
             AdvanceFrameAnimations();
             return eFrameResult::StageClear;
         }

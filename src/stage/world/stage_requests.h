@@ -2,8 +2,7 @@
 // rate, the palette and screen resets, signs and waits. SetStage and
 // StageFrame each start a new queue; the scene serves the queue in order
 // after either and clears it: a wait runs the stage's wait loop before the
-// requests after it are served (so the sound of each extra life comes with
-// its own notice).
+// requests after it are served.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +21,6 @@ enum eStageRequestKind : int32_t {
     REQUEST_ERROR_BOX = 8,      // a: index of the text (Shift-JIS) in Texts(), shown in the error box
     REQUEST_ITEM_SIGN = 9,      // a pick-up sign rises over the hero: a graphic number, b sheet, c column
     REQUEST_GAME_WAIT = 10,     // the game waits a frames (the wait loop, without a key)
-    REQUEST_EXTRA_LIFE = 11,    // the extra-life sign shows over the hero while the game waits a frames
 };
 
 struct cStageRequest {
@@ -71,5 +69,4 @@ enum eSystemSound {
     SOUND_CHARA_DEAD = 9,
     SOUND_FOOT_JUMP = 10,
     SOUND_CLEAR = 14,
-    SOUND_EXTRA_LIFE = 15,
 };

@@ -55,9 +55,7 @@ public:
     // (m_strSetUpError holds the message the scene shows).
     bool SetStage(const cSetStageOptions& options);
     // One play frame: input, play time, the time limit and SUBSTEPS sub-steps,
-    // then the frame's animation and effect steps. A frame that clears the
-    // stage adds its totals to the play record (AddStageTotals) and tells
-    // the part that follows in m_nNextPart.
+    // then the frame's animation and effect steps.
     eFrameResult StageFrame(const cStageInput& raw);
     // Resuming from the pause menu: buttons still held stay away from the hero.
     void HoldBackButtons() { m_bHoldBackButtons = 1; }
@@ -91,6 +89,10 @@ public:
     void StartCharaEffect(cChara& c, int entry, int mode, bool repeat);
     // Sets an axis' auto-scroll speed (tenths of a dot per frame; 0 stops it).
     void SetAutoScrollSpeed(int axis, int speed);
+    // The stage's screen effect from the database (0 ends the running one).
+    void StartScreenEffect(int entry, int mode, bool repeat);
+    // The prepared effect states the slots start from.
+    const cStageEffectTables& EffectTables() const { return m_ctx.pEffectTables ? *m_ctx.pEffectTables : m_ownEffectTables; }
 
     // ---- queries ----
     cHero* Hero() { return m_vHero.empty() ? nullptr : &m_vHero[0]; }
@@ -124,7 +126,7 @@ public:
     std::vector<cStageItem> m_vItems;                 // the item list (and carried items), serials rising
     cShotList m_shots;                                // shots and sword strokes, with their group lists
     std::vector<cRunningEffect> m_vEffects;
-    cEffectSlot m_screenEffect;
+    cScreenEffectSlot m_screenEffect;
     cScreenTint m_tint;
     int m_nCharaSerial = 0;
     int m_nItemSerial = 0;
@@ -160,6 +162,7 @@ public:
     cScheduleTable m_animeTable;
     cScheduleTable m_effectTable;
     std::vector<cScheduleTable> m_vAnimeSetTables;
+    cStageEffectTables m_ownEffectTables;   // when the context brings none
 
     cStageRequests m_requests;
     cBadInputLog m_badInput;

@@ -20,7 +20,8 @@ void cStageWorld::VisitState(V& v) {
     v("items", m_vItems);
     v.Object("shots", m_shots);
     v("effects", m_vEffects);
-    v.Object("screenEffect", m_screenEffect);
+    cNamedSlot<cScreenEffectSlot> screenEffect{m_screenEffect};
+    v.Object("screenEffect", screenEffect);
     v.Object("tint", m_tint);
     v("charaSerial", m_nCharaSerial);
     v("itemSerial", m_nItemSerial);

@@ -1,12 +1,11 @@
 // Contacts: characters by group, shots against characters on the
 // shot-check schedule (invincibility, pierce, strokes, carried items),
-// shots cancelling shots, deaths with their score, and the stage totals.
+// shots cancelling shots, and deaths with their score.
 #include <gtest/gtest.h>
 
 #include "stage/combat/combat_fixture.h"
 #include "stage/combat/contacts.h"
 #include "stage/combat/damage.h"
-#include "stage/combat/stage_totals.h"
 #include "stage/shots/shot.h"
 #include "stage/shots/shot_create.h"
 
@@ -171,45 +170,4 @@ TEST(ShotCancelling, StrengthDecides) {
         EXPECT_EQ(sa.m_bGone != 0, c.aGone) << c.what;
         EXPECT_EQ(sb.m_bGone != 0, c.bGone) << c.what;
     }
-}
-
-TEST(StageTotals, ExtraLivesForEveryMultipleCrossed) {
-    struct Case {
-        const char* what;
-        int total, score, lives, every;
-        int granted;
-    } cases[] = {
-        {"9 900 to 20 100 every 5 000", 9900, 10200, 3, 5000, 3},
-        {"no multiple crossed", 100, 200, 3, 5000, 0},
-        {"lives stop at 99", 0, 50000, 97, 5000, 2},
-        {"infinite lives", 0, 50000, 999999, 5000, 0},
-        {"no interval", 0, 50000, 3, 0, 0},
-    };
-    for (const Case& c : cases) {
-        cArena a;
-        ASSERT_TRUE(a.Start());
-        a.h->system.m_bExtraLife = 1;
-        a.h->system.m_nExtraLifeScore = c.every;
-        a.h->play.m_nTotalScore = c.total;
-        a.h->play.m_nStageScore = c.score;
-        a.h->play.m_nLives = c.lives;
-        a.W().Requests().Clear();
-        EXPECT_EQ(AddStageTotals(a.W()), c.granted) << c.what;
-        EXPECT_EQ(a.h->play.m_nTotalScore, c.total + c.score) << c.what;
-        EXPECT_EQ(a.h->play.m_nLives, c.lives == 999999 ? 999999 : c.lives + c.granted) << c.what;
-        EXPECT_EQ(a.Requests(REQUEST_EXTRA_LIFE), c.granted) << c.what;
-    }
-}
-
-TEST(StageTotals, SumsOfTheClearedStage) {
-    cArena a;
-    a.t.stage.m_bTimeLimit = 1;
-    a.t.stage.m_nTimeLimit = 100;
-    ASSERT_TRUE(a.Start());
-    a.Frames(125);
-    a.Hero().m_status.nHP = 6;
-    AddStageTotals(a.W());
-    EXPECT_EQ(a.h->play.m_nTimeSum, 98);
-    EXPECT_EQ(a.h->play.m_nClearTimeSum, 208);
-    EXPECT_EQ(a.h->play.m_nHpSum, 6);
 }
