@@ -67,6 +67,8 @@ void cStageWorld::AdvanceFrameAnimations() {
     const cStageEffectTables& tables = EffectTables();
     auto advance = [&](cChara& c) {
         c.m_anime.AdvanceFrame();
+        c.m_hpGauge.Advance();
+        c.m_spGauge.Advance();
         if (c.m_effect.Step(tables.chara)) c.m_nCharaEffect = 0;
     };
     if (cHero* h = Hero()) advance(*h);

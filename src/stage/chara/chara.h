@@ -119,15 +119,27 @@ struct cImmunity {
     }
 };
 
+// A gauge over a character that shows a change of its HP or SP for a while:
+// the level after the change, and the change itself (in gauge dots, a loss
+// positive), which shrinks away during the first 60 of its 120 frames.
 struct cGauge {
     int32_t nShowFrames = 0;   // 120 when shown
     double dLevel = 0.0;       // 0..50
-    double dChange = 0.0;      // per frame
+    double dChange = 0.0;      // gauge dots
+    double dStep = 0.0;        // the change's shrink per frame (change / 60)
+
+    // One play frame.
+    void Advance() {
+        if (nShowFrames <= 0) return;
+        --nShowFrames;
+        if (nShowFrames >= 60) dChange -= dStep;
+    }
     template <class V>
     void VisitState(V& v) {
         v("show", nShowFrames);
         v("level", dLevel);
         v("change", dChange);
+        v("step", dStep);
     }
 };
 

@@ -13,19 +13,6 @@ namespace {
 constexpr long long kMaxPower = 999999;
 constexpr double kTolerance = 1e-8;
 
-// The gauge after a change: the level now (0..50) and the change in gauge
-// dots, a loss counted positive. A maximum of 0 shows an empty gauge.
-void ShowGauge(cGauge& g, long long value, long long max, long long delta) {
-    g.nShowFrames = GAUGE_FRAMES;
-    if (max <= 0) {
-        g.dLevel = 0.0;
-        g.dChange = 0.0;
-        return;
-    }
-    g.dLevel = static_cast<double>(value * 50 / max);
-    g.dChange = -static_cast<double>(delta) * 50.0 / static_cast<double>(max);
-}
-
 // Adds a limited delta to a value kept within 0..max; returns the delta applied.
 long long AddLimited(int32_t& value, long long delta, long long max) {
     const long long before = value;
@@ -46,6 +33,17 @@ double KnockSpeed(double c, double n) {
 }
 
 }  // namespace
+
+void ShowGauge(cGauge& g, long long value, long long max, long long delta) {
+    g.nShowFrames = GAUGE_FRAMES;
+    if (max <= 0) {
+        g.dLevel = g.dChange = g.dStep = 0.0;
+        return;
+    }
+    g.dLevel = static_cast<double>(std::clamp<long long>(value, 0, max) * 50 / max);
+    g.dChange = -static_cast<double>(delta) * 50.0 / static_cast<double>(max);
+    g.dStep = g.dChange / 60.0;
+}
 
 int ChangeHP(cChara& c, long long delta, bool force, bool showGauge) {
     cCharaStatus& st = c.m_status;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/log.h"
+#include "stage/combat/damage.h"
 #include "stage/conditions/status_access.h"
 #include "stage/flow/script_context.h"
 #include "stage/world/stage_world.h"
@@ -10,9 +11,6 @@
 namespace {
 
 cChara& Chara(CodeChara c) { return *static_cast<cChara*>(c); }
-
-// Gauges show a change for this many frames.
-constexpr int kGaugeFrames = 120;
 
 }  // namespace
 
@@ -60,9 +58,15 @@ void cStageCodeHost::HeroSightChanged() {
 // The speed was written through WriteSystemStatus, which applies it.
 void cStageCodeHost::AutoScrollChanged() {}
 
-void cStageCodeHost::ShowHPChange(CodeChara chara, int) { Chara(chara).m_hpGauge.nShowFrames = kGaugeFrames; }
+void cStageCodeHost::ShowHPChange(CodeChara chara, int delta) {
+    const cChara& c = Chara(chara);
+    ShowGauge(Chara(chara).m_hpGauge, c.m_status.nHP, c.m_status.nMaxHP, delta);
+}
 
-void cStageCodeHost::ShowSPChange(CodeChara chara, int) { Chara(chara).m_spGauge.nShowFrames = kGaugeFrames; }
+void cStageCodeHost::ShowSPChange(CodeChara chara, int delta) {
+    const cChara& c = Chara(chara);
+    ShowGauge(Chara(chara).m_spGauge, c.m_status.nSP, c.m_status.nMaxSP, delta);
+}
 
 void cStageCodeHost::ShowCodeError(std::string_view message) {
     ReportLogText("code: " + std::string(message));
