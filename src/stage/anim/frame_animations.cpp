@@ -69,4 +69,5 @@ void cStageWorld::AdvanceFrameAnimations() {
     if (m_screenEffect.m_bRunning && db && m_screenEffect.m_nEntry < db->ScrEffectCount())
         m_screenEffect.Advance(db->m_ScrEffect[static_cast<size_t>(m_screenEffect.m_nEntry)], true);
     m_backs.StepAutoScroll();
+    AdvancePresentation(*this);
 }

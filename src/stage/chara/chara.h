@@ -118,15 +118,19 @@ struct cImmunity {
     }
 };
 
+// The small HP or SP gauge over a character whose value just changed
+// (presentation/gauges.cpp shows and steps it).
 struct cGauge {
-    int32_t nShowFrames = 0;   // 120 when shown
-    double dLevel = 0.0;       // 0..50
-    double dChange = 0.0;      // per frame
+    int32_t nShowFrames = 0;   // 120 when shown; counts down each play frame
+    double dLevel = 0.0;       // 0..50 dots
+    double dChange = 0.0;      // dots of the change still drawn: a loss above 0, a gain below
+    double dStep = 0.0;        // what the change shrinks by per frame
     template <class V>
     void VisitState(V& v) {
         v("show", nShowFrames);
         v("level", dLevel);
         v("change", dChange);
+        v("step", dStep);
     }
 };
 

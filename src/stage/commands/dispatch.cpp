@@ -56,19 +56,19 @@ constexpr cCommandHandler kHandlers[] = {
     Takes<cFlowOperationArgs, FlowOperation>(CMD_FLOW_OPERATION),
     Gap(CMD_STAGE_CLEAR),      // actions
     Gap(CMD_GAME_WAIT),
-    Gap(CMD_MESSAGE),          // messages and pictures
+    Takes<cMessageArgs, ShowMessage>(CMD_MESSAGE),
     Gap(CMD_WARP),             // actions
     Takes<cSetTargetArgs, SetTarget>(CMD_SET_TARGET),
     Gap(CMD_STATUS),
     Gap(CMD_STATUS2),
     Gap(CMD_TAKE_ITEM),
-    Gap(CMD_GRAPHIC),          // graphics, animations and effects
+    Takes<cGraphicArgs, ChangeGraphic>(CMD_GRAPHIC),
     Takes<cAnimeSetArgs, ChangeAnimeSet>(CMD_ANIME_SET),
     Takes<cAnimeArgs, PlayAnime>(CMD_ANIME),
-    Gap(CMD_EFFECT),
-    Gap(CMD_CHARA_EFFECT),
+    Takes<cEffectArgs, RunEffect>(CMD_EFFECT),
+    Takes<cCharaEffectArgs, RunCharaEffect>(CMD_CHARA_EFFECT),
     Gap(CMD_SCREEN_EFFECT),    // actions
-    Gap(CMD_PICTURE),          // messages and pictures
+    Takes<cPictureArgs, ShowPicture>(CMD_PICTURE),
     Gap(CMD_SCREEN_COLOUR),    // actions
     Gap(CMD_BACKGROUND),
     Gap(CMD_SOUND),

@@ -5,14 +5,12 @@
 #include "core/log.h"
 #include "stage/conditions/status_access.h"
 #include "stage/flow/script_context.h"
+#include "stage/presentation/hud_model.h"
 #include "stage/world/stage_world.h"
 
 namespace {
 
 cChara& Chara(CodeChara c) { return *static_cast<cChara*>(c); }
-
-// Gauges show a change for this many frames.
-constexpr int kGaugeFrames = 120;
 
 }  // namespace
 
@@ -60,9 +58,15 @@ void cStageCodeHost::HeroSightChanged() {
 // The speed was written through WriteSystemStatus, which applies it.
 void cStageCodeHost::AutoScrollChanged() {}
 
-void cStageCodeHost::ShowHPChange(CodeChara chara, int) { Chara(chara).m_hpGauge.nShowFrames = kGaugeFrames; }
+void cStageCodeHost::ShowHPChange(CodeChara chara, int delta) {
+    cChara& c = Chara(chara);
+    ShowGauge(c.m_hpGauge, c.m_status.nHP, c.m_status.nMaxHP, delta);
+}
 
-void cStageCodeHost::ShowSPChange(CodeChara chara, int) { Chara(chara).m_spGauge.nShowFrames = kGaugeFrames; }
+void cStageCodeHost::ShowSPChange(CodeChara chara, int delta) {
+    cChara& c = Chara(chara);
+    ShowGauge(c.m_spGauge, c.m_status.nSP, c.m_status.nMaxSP, delta);
+}
 
 void cStageCodeHost::ShowCodeError(std::string_view message) {
     ReportLogText("code: " + std::string(message));

@@ -146,6 +146,7 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
     }
     m_nPlayFrames = 0;
     m_nClearTime = 0;
+    m_present.Reset(m_bNoTimeLimit ? 0 : m_nTimeLeft);
     std::fill(m_vActivation.begin(), m_vActivation.end(), 0);
     std::fill(m_vStageVars.begin(), m_vStageVars.end(), 0);
     m_nSubStep = 0;

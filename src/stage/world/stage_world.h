@@ -23,6 +23,7 @@
 #include "stage/map/block_grid.h"
 #include "stage/map/scroll_axis.h"
 #include "stage/physics/physics_constants.h"
+#include "stage/presentation/presentation.h"
 #include "stage/world/bad_input_log.h"
 #include "stage/world/chara_list.h"
 #include "stage/world/stage_context.h"
@@ -117,6 +118,7 @@ public:
     std::vector<int32_t> m_avShotGroups[CHARA_GROUPS];  // shot serials by group
     std::vector<cRunningEffect> m_vEffects;
     cEffectSlot m_screenEffect;
+    cStagePresentation m_present;      // tint, messages, signs, pictures, HUD counters
     int m_nCharaSerial = 0;
     int m_nItemSerial = 0;
     int m_nShotSerial = 0;

@@ -22,6 +22,7 @@ void cStageWorld::VisitState(V& v) {
     for (int g = 0; g < CHARA_GROUPS; ++g) v("shotGroup", m_avShotGroups[g]);
     v("effects", m_vEffects);
     v.Object("screenEffect", m_screenEffect);
+    v.Object("presentation", m_present);
     v("charaSerial", m_nCharaSerial);
     v("itemSerial", m_nItemSerial);
     v("shotSerial", m_nShotSerial);

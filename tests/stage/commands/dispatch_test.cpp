@@ -40,9 +40,8 @@ TEST(CommandDispatch, TheKindsWithoutAHandlerYet) {
     // messages and pictures. This list shrinks as they are written.
     const std::vector<std::string> expected = {
         "ショット", "ソード", "ブロック召喚", "キャラ召喚", "アイテム召喚", "ステージクリア", "ゲームウエイト",
-        "メッセージ", "ワープ", "ステータスの操作", "ステータスの操作2", "アイテムの取得",
-        "グラフィックの変更", "エフェクトの実行", "キャラエフェクトの実行",
-        "画面エフェクトの実行", "ピクチャーの表示", "画面の色を変更", "背景の変更", "効果音の再生", "BGMの再生",
+        "ワープ", "ステータスの操作", "ステータスの操作2", "アイテムの取得",
+        "画面エフェクトの実行", "画面の色を変更", "背景の変更", "効果音の再生", "BGMの再生",
     };
     std::vector<std::string> gaps;
     for (const cCommandHandler& h : CommandHandlers())
