@@ -135,8 +135,11 @@ public:
     // Headless --input: keys come from a script (dialogs then wait for them
     // instead of taking their default answer).
     virtual bool HasScriptedInput() const { return false; }
-    // Headless --digest: a hash of the game state to print beside the frame's.
-    virtual void SetStateDigest(std::function<uint64_t()> provider) = 0;
+    // Headless --digest: while a stage runs the provider gives its play-frame
+    // counter and a hash of its whole state, printed after the frame's hash
+    // ("play P STATEHASH"); it returns false when no stage runs.
+    using StateDigest = std::function<bool(long& playFrames, uint64_t& stateHash)>;
+    virtual void SetStateDigest(StateDigest provider) = 0;
 
     // Input, any thread.
     virtual bool IsKeyDown(int vk) const = 0;

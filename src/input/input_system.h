@@ -55,6 +55,9 @@ public:
 
     // Player 1's record through checked access.
     cPlayerInput& Player1();
+    // A key by virtual-key code, from the devices the readers use (the
+    // stage's pause and result keys).
+    bool IsKeyDown(int vk) const { return m_pDevices->IsKeyDown(vk); }
 
     // Start-up: repeat timing (18, 6) and the joystick button map of every
     // record, and the key configuration.

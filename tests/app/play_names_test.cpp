@@ -37,7 +37,7 @@ TEST_F(PlayNextPart, NamesTheFollowingPartAtItsHighestRevision) {
     EXPECT_EQ(NextPartPath(Rt(), 2).path, "data\\stg4\\boss-2.stg4_576");
 }
 
-TEST(PlayNames, StoredStageNamesStayInTheStageFolder) {
+TEST(PlayNames, StoredStageNamesStayInTheGameFolder) {
     struct Case {
         const char* name;
         bool allowed;
@@ -45,13 +45,16 @@ TEST(PlayNames, StoredStageNamesStayInTheStageFolder) {
         {"data\\stg4\\cave-1.stg4", true},
         {"DATA\\Stg4\\cave-1.stg4", true},
         {"data/stg4/sub/cave.stg4", true},
+        {"stages\\cave.stg4", true},
+        {"cave-1.stg4", true},
         {"data\\stg4\\..\\System.dat", false},
-        {"data\\System.dat", false},
-        {"cave-1.stg4", false},
+        {"..\\cave.stg4", false},
         {"\\etc\\passwd", false},
+        {"/etc/passwd", false},
         {"C:\\stages\\cave.stg4", false},
         {"data\\stg4\\", false},
         {"data\\stg4\\.\\cave.stg4", false},
+        {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsStoredStageNameAllowed(c.name), c.allowed) << c.name;
 }

@@ -188,17 +188,38 @@ TEST_F(PlayResult, ReplayStartsAgainFromTheStageStart) {
     EXPECT_EQ(Play().Flag(40), 1);  // flags never come back
 }
 
-TEST_F(PlayResult, PointStagesOutsideTheStageFolderAreRefused) {
+// A point's stage is any relative name inside the game folder; a name
+// without a folder that is not found as given is looked for in data\stg4.
+TEST_F(PlayResult, PointStagesResolveInsideTheGameFolder) {
     MakeDir("elsewhere");
-    WriteStage("elsewhere/cave.stg4_576");
-    WriteStage("cave.stg4_576");
-    for (const char* file : {"elsewhere\\cave.stg4", "cave.stg4", "data\\stg4\\..\\..\\elsewhere\\cave.stg4"}) {
-        int point = AddPoint(1, 1, 1, file);
+    WriteStage("elsewhere/cave.stg4_576", "elsewhere");
+    WriteStage("meadow.stg4_576", "top");
+    WriteStage("data/stg4/meadow.stg4_576", "stage folder");
+    WriteStage("data/stg4/forest.stg4_576", "forest");
+    struct Case {
+        const char* file;
+        const char* loadedName;  // "" refused
+    } cases[] = {
+        {"elsewhere\\cave.stg4", "elsewhere"},
+        {"meadow.stg4", "top"},            // found as given
+        {"forest.stg4", "forest"},         // found in the stage folder
+        {"data\\stg4\\forest", "forest"},
+        {"data\\stg4\\..\\..\\elsewhere\\cave.stg4", ""},
+        {"..\\cave.stg4", ""},
+        {"missing.stg4", ""},
+    };
+    for (const Case& c : cases) {
+        int point = AddPoint(1, 1, 1, c.file);
         std::string loaded;
         boxes.clear();
-        EXPECT_FALSE(LoadPointStage(Rt(), At(Map().m_Points, point).m_Items[0], loaded)) << file;
-        ASSERT_EQ(boxes.size(), 1u) << file;
-        EXPECT_NE(boxes[0].find("が読み込めません"), std::string::npos) << boxes[0];
+        const bool ok = LoadPointStage(Rt(), At(Map().m_Points, point).m_Items[0], loaded);
+        EXPECT_EQ(ok, *c.loadedName != '\0') << c.file;
+        if (ok) {
+            EXPECT_EQ(Rt().Stages().pristine.m_strName, c.loadedName) << c.file;
+        } else {
+            ASSERT_EQ(boxes.size(), 1u) << c.file;
+            EXPECT_NE(boxes[0].find("が読み込めません"), std::string::npos) << boxes[0];
+        }
     }
     EXPECT_EQ(CloseRequestCount(), 0);
 }

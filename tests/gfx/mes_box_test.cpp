@@ -42,7 +42,7 @@ public:
     }
     long FrameNumber() const override { return presents; }
     bool FrameLimitReached() const override { return false; }
-    void SetStateDigest(std::function<uint64_t()>) override {}
+    void SetStateDigest(StateDigest) override {}
     bool IsKeyDown(int vk) const override {
         for (auto& s : script)
             if (s.second == vk && presents >= s.first && presents < s.first + 2) return true;

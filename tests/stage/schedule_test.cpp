@@ -7,6 +7,7 @@
 #include "stage/anim/frame_schedule.h"
 #include "stage/anim/graphic_ref.h"
 #include "stage/anim/windup.h"
+#include "stage/stage_world_builder.h"
 
 namespace {
 
@@ -122,20 +123,33 @@ TEST(StageSchedules, WindUpScheduleStartsEarlyOrCutsItsStart) {
     EXPECT_EQ(cut[0].bStretch, 0);  // a jump keeps its action frame's own length
 }
 
-TEST(StageSchedules, EffectSlotRunsForwardThenBackward) {
-    cCharaEffectData e;
-    e.m_nKind = 1;
-    e.m_nParam[0] = 1;  // one tenth: six frames
-    e.m_nParam[1] = 0;
-    e.m_nParam[2] = 12;
-    cEffectSlot slot;
-    slot.Start(1, e, EFFECT_BACK_AND_FORTH, false, false);
+// The world runs character effects from the prepared tables, one step per
+// play frame: a back-and-forth run of one tenth each way ends after the
+// forward and the backward half and clears the character's effect number.
+TEST(StageSchedules, CharacterEffectsStepOncePerPlayFrameUntilTheyEnd) {
+    cTestStage t(20, 15, 10);
+    t.Row(5, 0, 19).Hero(2, 4);
+    cWorldHarness h(t.stage);
+    cCharaEffectData none, burst;
+    burst.m_nKind = 1;
+    burst.m_nParam[0] = 1;  // one tenth: six frames
+    burst.m_nParam[1] = 0;
+    burst.m_nParam[2] = 12;
+    h.db.m_CharaEffect = {none, burst};
+    h.db.BuildDerivedTables();
+    h.W().m_ownEffectTables.Prepare(h.db);
+    ASSERT_TRUE(h.Start());
+    h.W().StartCharaEffect(h.Hero(), 1, 2, false);
+    ASSERT_EQ(h.Hero().m_nCharaEffect, 1);
     int frames = 0;
-    while (!slot.Advance(e, false) && frames < 100) ++frames;
-    EXPECT_EQ(frames + 1, 14);  // the end value is passed on the seventh frame each way
-    EXPECT_FALSE(slot.m_bRunning);
-    slot.Start(1, e, EFFECT_BACK_AND_FORTH, true, false);
-    for (int i = 0; i < 200; ++i) EXPECT_FALSE(slot.Advance(e, false));
+    while (h.Hero().m_nCharaEffect != 0 && frames < 100) {
+        h.Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 14);  // seven frames each way: the run shows frames 0..6 and ends on the next step
+    EXPECT_FALSE(h.Hero().m_effect.Active());
+    h.W().StartCharaEffect(h.Hero(), 5, 0, false);  // past the database: left out
+    EXPECT_EQ(h.Hero().m_nCharaEffect, 0);
 }
 
 TEST(StageSchedules, GraphicReferencesResolveSheetsAndMirroring) {

@@ -130,6 +130,7 @@ bool LoadDemoHarness(const std::string& stageFile, std::unique_ptr<cWorldHarness
         if (error) *error = "the demo's databases did not load";
         return false;
     }
+    db->BuildDerivedTables();
     auto common = std::make_shared<cCommonPaletteData>();
     if (!common->LoadFile(COMMON_PALETTE_PATH)) {
         if (error) *error = "the demo's common palette did not load";

@@ -5,6 +5,7 @@
 // hands it to every scene. A test makes a fresh one and throws it away.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -25,11 +26,17 @@ class cSoundSystem;
 class cBgmPlayer;
 class cOptionData;
 class cReplayData;
+struct cStageEffectTables;
 
 // Steps that later parts of the program hang into the close path.
 struct cCloseHooks {
     std::function<void()> stopOgg;          // stop the Ogg player before threads end
     std::function<void()> flagStageClose;   // tell the stage its pause loop must end
+    // The stage's wait loop runs (nested on the game thread): a close request
+    // ends it first, through the stage's abort flag, and the stage then asks
+    // to close again.
+    std::atomic<bool> bStageWaiting{false};
+    std::atomic<bool> bStageAbort{false};
 };
 
 struct cRuntime {
@@ -38,6 +45,9 @@ struct cRuntime {
     std::shared_ptr<cSystemData> pSystemData;
     std::shared_ptr<cWorldMapData> pWorldMap;
     std::shared_ptr<cCommonPaletteData> pCommonPalette;
+    // The effect databases' states prepared for the stage's effect slots
+    // (made once, with the database).
+    std::shared_ptr<cStageEffectTables> pEffectTables;
     // The stage being played: as read from its file (restarts begin from it)
     // and the working copy that commands may change during an attempt.
     std::shared_ptr<cStageRecords> pStages;

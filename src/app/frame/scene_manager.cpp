@@ -45,6 +45,7 @@ int cSceneManager::Frame() {
         FrameDrawFps(m_Runtime, showFps, m_nMeasuredFps, m_ring.Average());
     }
     FramePresent(m_Runtime);
+    if (m_fnObserver) m_fnObserver(h.FrameNumber());
     return 1;
 }
 

@@ -21,6 +21,12 @@ public:
 
     // One frame; 1 to go on, 0 to end the program.
     int Frame();
+    // A loop nested in a scene (the stage's wait loop) paces its frames on
+    // the same timer, so the game keeps its speed across it.
+    void PaceNestedFrame() { Pace(); }
+    // Called after every frame with the frame's number (the state files of
+    // a headless run are written there).
+    void SetFrameObserver(std::function<void(long frame)> observer) { m_fnObserver = std::move(observer); }
     // Makes sure scene `n` exists and deletes every other scene.
     void Switch(int n);
     void DestroyAll();
@@ -47,6 +53,7 @@ private:
 
     cRuntime& m_Runtime;
     SceneFactory m_fnCreate;
+    std::function<void(long frame)> m_fnObserver;
     cFrameTimer m_timer;
     cFrameCounter m_counter;
     cProcessingRing m_ring;

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr const char* kStageFolder = "data\\stg4\\";
+
 std::string FoldAscii(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -58,13 +60,20 @@ void TellUnreadable(const cStageLoadResult& result, const std::string& name) {
 
 bool IsStoredStageNameAllowed(std::string_view storedName) {
     std::vector<std::string> parts = SplitGamePath(storedName);
-    bool ok = parts.size() >= 3 && FoldAscii(parts[0]) == "data" && FoldAscii(parts[1]) == "stg4";
+    // Relative, every part a name: nothing that climbs out of the game
+    // folder, starts at a root or names a drive.
+    bool ok = !parts.empty();
     for (const std::string& part : parts)
-        if (part.empty() || part == "." || part == "..") ok = false;
-    if (!ok) {
-        ReportLog("refused a stage name outside data\\stg4: %s", ToUtf8Lenient(storedName).c_str());
-    }
+        if (part.empty() || part == "." || part == ".." || part.find(':') != std::string::npos) ok = false;
+    if (!ok) ReportLog("refused a stage name outside the game folder: %s", ToUtf8Lenient(storedName).c_str());
     return ok;
+}
+
+std::string StoredStageBase(std::string_view storedName) {
+    std::string base = VersionedBase(std::string(storedName));
+    if (SplitGamePath(storedName).size() != 1 || FindStageFile(base, ePathTrust::GameData)) return base;
+    // A name without a folder that is not found as given is a name in the stage folder.
+    return VersionedBase(std::string(kStageFolder) + std::string(storedName));
 }
 
 bool IsFreePlayStageFileName(std::string_view name) {
@@ -110,7 +119,7 @@ bool LoadPointStage(cRuntime& rt, const cWorldMapPosItemData& entry, std::string
         TellUnreadable(result, entry.m_strFile);
         return false;
     }
-    if (!LoadStageForPlay(rt.Stages(), VersionedBase(entry.m_strFile), true, rt.PlayLoadContext(), {}, &result)) {
+    if (!LoadStageForPlay(rt.Stages(), StoredStageBase(entry.m_strFile), true, rt.PlayLoadContext(), {}, &result)) {
         TellUnreadable(result, entry.m_strFile);
         return false;
     }

@@ -15,10 +15,15 @@ class cWorldMapPosItemData;
 // ---- stage names stored in project data ----
 
 // A stage name stored in the world map or made for the challenge list must
-// name a file inside "data\stg4" (sub-folders allowed). Anything else (a bare
-// name, another folder, "..", an absolute path) is refused with one report
-// line; true when the name may be opened.
+// stay inside the game folder: a relative name of plain parts (sub-folders
+// allowed). Anything else (a part "..", ".", an empty part, an absolute path
+// or a drive) is refused with one report line; true when the name may be
+// opened.
 bool IsStoredStageNameAllowed(std::string_view storedName);
+// The base name (extension "stg4", before its revision) a stored name is
+// read from: the name as given, or, for a name without a folder that does
+// not resolve as given, the same name in "data\stg4".
+std::string StoredStageBase(std::string_view storedName);
 
 // ---- free play file choice ----
 

@@ -2,7 +2,7 @@
 
 #include "app/scenes/challenge_scene.h"
 #include "app/scenes/option_scene.h"
-#include "app/scenes/stage_pending_scene.h"
+#include "app/scenes/stage/stage_scene.h"
 #include "app/scenes/title_scene.h"
 #include "app/scenes/worldmap_scene.h"
 #include "app/scenes/worldmenu_scene.h"
@@ -14,7 +14,7 @@ std::unique_ptr<cScene> CreateScene(cRuntime& runtime, int sceneNumber) {
         case SCENE_WORLDMENU: return std::make_unique<cWorldMenuScene>(runtime);
         case SCENE_CHALLENGE: return std::make_unique<cChallengeScene>(runtime);
         case SCENE_OPTION: return std::make_unique<cOptionScene>(runtime);
-        case SCENE_STAGE: return std::make_unique<cStagePendingScene>(runtime);
+        case SCENE_STAGE: return std::make_unique<cStageScene>(runtime);
         default: return nullptr;
     }
 }

@@ -45,7 +45,9 @@ const char* CommandLineHelp() {
            "  --frames N        close after N frames\n"
            "  --input FILE      held keys, one range per line: FIRST[-LAST] KEY[+KEY...]\n"
            "  --shot N:FILE     write frame N as a PNG file (may be repeated)\n"
-           "  --digest          print a hash of every frame\n"
+           "  --digest          print a hash of every frame (and, while a stage runs, its\n"
+           "                    play-frame counter and a hash of its whole state)\n"
+           "  --state N:FILE    write the game's state after frame N as JSON (may be repeated)\n"
            "  --audio-out FILE  write everything mixed to a WAV file\n"
            "  --answer yes|no   the answer to Yes/No questions\n"
            "\n"
@@ -99,6 +101,17 @@ bool ParseCommandLine(int argc, const char* const* argv, const std::string& cwd,
             }
             shot.path = Absolute(v.substr(colon + 1), cwd);
             out.shots.push_back(shot);
+        } else if (arg == "--state") {
+            if (!value(v)) return false;
+            auto colon = v.find(':');
+            cCommandLine::cStateFile file;
+            if (colon == std::string::npos || colon + 1 >= v.size() ||
+                !ParseLong(v.substr(0, colon), 1, 1000000000L, file.frame)) {
+                error = "--state needs FRAME:FILE.json, not \"" + v + "\"";
+                return false;
+            }
+            file.path = Absolute(v.substr(colon + 1), cwd);
+            out.stateFiles.push_back(file);
         } else if (arg == "--digest") {
             out.digest = true;
         } else if (arg == "--windowed") {

@@ -17,6 +17,12 @@ struct cCommandLine {
     std::string inputScript;      // --input
     std::vector<host::ShotRequest> shots;  // --shot N:file.png
     bool digest = false;
+    // --state N:FILE.json: the state file written after frame N.
+    struct cStateFile {
+        long frame = 0;
+        std::string path;
+    };
+    std::vector<cStateFile> stateFiles;
     int windowed = -1;            // --windowed 1, --fullscreen 0, unset -1
     int scale = 0;                // --scale
     int fit = -1;                 // --fit 1, --integer 0, unset -1

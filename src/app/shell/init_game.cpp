@@ -34,6 +34,7 @@
 #include "gfx/gfx_startup.h"
 #include "host/host.h"
 #include "input/input_system.h"
+#include "stage/effects/stage_effect_tables.h"
 #include "text/sjis_text.h"
 
 namespace {
@@ -67,6 +68,8 @@ bool LoadProject(cRuntime& rt) {
     if (!PrepareProjectFolders()) return false;
     rt.pDatabase = LoadProjectDatabase();
     if (!rt.pDatabase) return false;
+    rt.pEffectTables = std::make_shared<cStageEffectTables>();
+    rt.pEffectTables->Prepare(*rt.pDatabase);
     rt.pSystemData = LoadProjectSystemData();
     return rt.pSystemData != nullptr;
 }

@@ -13,6 +13,8 @@
 #include "app/frame/runtime.h"
 #include "app/frame/scene_manager.h"
 #include "app/frame/window_state.h"
+#include "app/scenes/stage/stage_scene.h"
+#include "app/scenes/stage/stage_state_file.h"
 #include "app/shell/command_line.h"
 #include "app/shell/init_game.h"
 #include "app/shell/instance_lock.h"
@@ -68,10 +70,11 @@ void ServeWhileWaiting() {
 // the Ogg player stops and every game-side thread ends, the game thread last.
 // True when the loop must end.
 bool HandleCloseRequest(cRuntime& rt) {
-    if (thPause.IsRunning()) {
+    if (thPause.IsRunning() || rt.closeHooks.bStageWaiting.load()) {
         TraceLog("WM_CLOSE thPause.m_hThread");
+        rt.closeHooks.bStageAbort.store(true);
         if (rt.closeHooks.flagStageClose) rt.closeHooks.flagStageClose();
-        thPause.PostMessage(WM_QUIT);
+        if (thPause.IsRunning()) thPause.PostMessage(WM_QUIT);
         return false;
     }
     TraceLog("WM_CLOSE 成功！");
@@ -246,8 +249,23 @@ cStartOptions MakeStartOptions(const cCommandLine& cl, const cPortSettings& port
     return start;
 }
 
+// A headless run's view into the stage: the digest of its state beside
+// every frame's hash, and the state files after the frames asked for.
+void InstallStateOutputs(host::Host& h, cRuntime& rt, const std::vector<cCommandLine::cStateFile>& files) {
+    h.SetStateDigest([&rt](long& playFrames, uint64_t& stateHash) {
+        if (!rt.pStage || !rt.pSceneManager || rt.pSceneManager->m_nScene != SCENE_STAGE) return false;
+        rt.pStage->Digest(playFrames, stateHash);
+        return true;
+    });
+    if (files.empty()) return;
+    rt.Scenes().SetFrameObserver([&rt, files](long frame) {
+        for (const cCommandLine::cStateFile& f : files)
+            if (f.frame == frame) WriteStateFile(rt, frame, f.path);
+    });
+}
+
 // Start-up, the two loops and shut-down, on an open window. Returns the exit code.
-int RunGame(host::Host& h, const cStartOptions& start) {
+int RunGame(host::Host& h, const cStartOptions& start, const std::vector<cCommandLine::cStateFile>& stateFiles) {
     cRuntime runtime;
     cRunState state(runtime);
     SetCloseRequestHandler([&state] {
@@ -257,6 +275,7 @@ int RunGame(host::Host& h, const cStartOptions& start) {
     int status = 0;
     switch (InitGame(runtime, start)) {
         case eStartUp::Started:
+            InstallStateOutputs(h, runtime, stateFiles);
             h.ShowWindow();
             TraceLog("I");
             thGame.Start(GameLoop, &state);
@@ -273,6 +292,7 @@ int RunGame(host::Host& h, const cStartOptions& start) {
             break;
     }
     SetCloseRequestHandler(nullptr);
+    h.SetStateDigest(nullptr);
     GfxDestroy();
     return status;
 }
@@ -335,7 +355,7 @@ int RunApplication(int argc, const char* const* argv) {
     TraceLog("G");
     TraceLog("H");
 
-    int status = RunGame(*hostObject, MakeStartOptions(cl, port));
+    int status = RunGame(*hostObject, MakeStartOptions(cl, port), cl.stateFiles);
 
     RememberWindow(*hostObject, port, portPath);
     hostObject->DestroyWindow();

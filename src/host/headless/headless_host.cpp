@@ -113,14 +113,16 @@ public:
         long frame = frame_.load();
         if (options_.digest) {
             uint64_t back = HashFrame(pixels, kFrameWidth, kFrameHeight, pitch);
-            std::function<uint64_t()> state;
+            StateDigest state;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 state = stateDigest_;
             }
-            if (state)
-                std::printf("frame %ld back %016llx state %016llx\n", frame, static_cast<unsigned long long>(back),
-                            static_cast<unsigned long long>(state()));
+            long play = 0;
+            uint64_t hash = 0;
+            if (state && state(play, hash))
+                std::printf("frame %ld back %016llx play %ld %016llx\n", frame, static_cast<unsigned long long>(back),
+                            play, static_cast<unsigned long long>(hash));
             else
                 std::printf("frame %ld back %016llx\n", frame, static_cast<unsigned long long>(back));
             std::fflush(stdout);
@@ -136,7 +138,7 @@ public:
     long FrameNumber() const override { return frame_.load(); }
     bool HasScriptedInput() const override { return !options_.inputScript.empty(); }
     bool FrameLimitReached() const override { return options_.frames > 0 && frame_.load() >= options_.frames; }
-    void SetStateDigest(std::function<uint64_t()> provider) override {
+    void SetStateDigest(StateDigest provider) override {
         std::lock_guard<std::mutex> lock(mutex_);
         stateDigest_ = std::move(provider);
     }
@@ -228,7 +230,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable cv_;
     std::deque<Event> events_;
-    std::function<uint64_t()> stateDigest_;
+    StateDigest stateDigest_;
 
     std::mutex audioMutex_;
     AudioCallback audio_;

@@ -193,7 +193,7 @@ public:
     }
     long FrameNumber() const override { return frame_.load(); }
     bool FrameLimitReached() const override { return false; }
-    void SetStateDigest(std::function<uint64_t()>) override {}
+    void SetStateDigest(StateDigest) override {}
 
     bool IsKeyDown(int code) const override {
         if (code <= 0 || code >= vk::kCount) return false;

@@ -1,7 +1,7 @@
-// Effects as state: the effect slot that runs a character effect on one
-// character (or a screen effect on the stage), and running effects drawn at
-// a place in the world (hit effects, "エフェクトの実行"). The simulation
-// advances them once per play frame; the drawing reads them.
+// Running effects as state: short animations of the effect database drawn
+// at a place in the world (hit effects, "エフェクトの実行"). The simulation
+// advances them once per play frame; the drawing reads them. (The slots of
+// character and screen effects are in stage/effects/.)
 #pragma once
 
 #include <cstdint>
@@ -9,64 +9,7 @@
 
 #include "stage/anim/frame_schedule.h"
 
-class cEffectKindData;
 class cGameRandom;
-
-enum eEffectRunMode { EFFECT_FORWARD = 0, EFFECT_BACKWARD = 1, EFFECT_BACK_AND_FORTH = 2 };
-
-// The moving part of an effect kind: a value from start to end, or a time
-// counter (tenths of a second) up to the duration.
-struct cEffectProgress {
-    double dValue = 0.0;
-    double dStep = 0.0;   // per frame, signed
-    double dEnd = 0.0;
-
-    // True on the frame the value passes its end.
-    bool Advance();
-
-    template <class V>
-    void VisitState(V& v) {
-        v("value", dValue);
-        v("step", dStep);
-        v("end", dEnd);
-    }
-};
-
-class cEffectSlot {
-public:
-    int m_nEntry = 0;      // character-effect (or screen-effect) database entry; 0 none
-    int m_nKind = 0;       // the entry's kind; 0 shows nothing
-    int m_nMode = EFFECT_FORWARD;
-    int m_bRepeat = 0;
-    int m_bReversed = 0;
-    int m_bRunning = 0;
-    int m_nElapsed = 0;    // frames since the run started
-    cEffectProgress m_progress;
-
-    // `screen` selects the screen kinds' timing rules.
-    void Start(int entry, const cEffectKindData& record, int mode, bool repeat, bool screen);
-    void Stop();
-    // One play frame; true when the effect has just finished.
-    bool Advance(const cEffectKindData& record, bool screen);
-
-    template <class V>
-    void VisitState(V& v) {
-        v("entry", m_nEntry);
-        v("kind", m_nKind);
-        v("mode", m_nMode);
-        v("repeat", m_bRepeat);
-        v("reversed", m_bReversed);
-        v("running", m_bRunning);
-        v("elapsed", m_nElapsed);
-        v.Object("progress", m_progress);
-    }
-
-private:
-    void Prepare(const cEffectKindData& record, bool screen);
-};
-
-// Whether a kind keeps a time counter instead of a start-to-end value.
-bool EffectKindIsTimed(int kind, bool screen);
 
 struct cRunningEffect {
     int nEffect = 0;       // effect database number (>= 1)

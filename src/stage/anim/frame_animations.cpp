@@ -26,13 +26,28 @@ void cStageWorld::StartCharaEffect(cChara& c, int entry, int mode, bool repeat) 
         c.m_nCharaEffect = 0;
         return;
     }
-    if (!m_ctx.pDatabase || entry < 0 || entry >= m_ctx.pDatabase->CharaEffectCount()) {
+    const cStageEffectTables& tables = EffectTables();
+    if (entry < 0 || entry >= tables.chara.Count()) {
         if (m_badInput.First(BAD_CHARA_EFFECT, entry))
             ReportLog("character effect %d is past the database; it is left out", entry);
         return;
     }
-    c.m_effect.Start(entry, m_ctx.pDatabase->m_CharaEffect[static_cast<size_t>(entry)], mode, repeat, false);
-    c.m_nCharaEffect = c.m_effect.m_bRunning ? entry : 0;
+    c.m_effect.Start(tables.chara, entry, mode, repeat);
+    c.m_nCharaEffect = c.m_effect.Active() ? entry : 0;
+}
+
+void cStageWorld::StartScreenEffect(int entry, int mode, bool repeat) {
+    const cStageEffectTables& tables = EffectTables();
+    if (entry == 0) {
+        m_screenEffect.Stop();
+        return;
+    }
+    if (entry < 0 || entry >= tables.screen.Count()) {
+        if (m_badInput.First(BAD_SCREEN_EFFECT, entry))
+            ReportLog("screen effect %d is past the database; it is left out", entry);
+        return;
+    }
+    m_screenEffect.Start(tables.screen, entry, mode, repeat);
 }
 
 void cStageWorld::ChangeFlying(cChara& c, int setting) {
@@ -49,25 +64,21 @@ void cStageWorld::ChangeFlying(cChara& c, int setting) {
 }
 
 void cStageWorld::AdvanceFrameAnimations() {
-    const cDatabase* db = m_ctx.pDatabase;
+    const cStageEffectTables& tables = EffectTables();
     auto advance = [&](cChara& c) {
         c.m_anime.AdvanceFrame();
-        if (c.m_effect.m_bRunning && db && c.m_effect.m_nEntry < db->CharaEffectCount()) {
-            if (c.m_effect.Advance(db->m_CharaEffect[static_cast<size_t>(c.m_effect.m_nEntry)], false))
-                c.m_nCharaEffect = 0;
-        }
+        if (c.m_effect.Step(tables.chara)) c.m_nCharaEffect = 0;
     };
     if (cHero* h = Hero()) advance(*h);
     m_charas.ForEachLive([&](cStageChara& c) {
         advance(c);
-        if (c.m_bRemoved && !c.m_effect.m_bRunning) RemoveChara(c);
+        if (c.m_bRemoved && !c.m_effect.Active()) RemoveChara(c);
     });
     m_charas.Compact();
 
     for (cRunningEffect& e : m_vEffects) e.nValue = e.player.Step();
     std::erase_if(m_vEffects, [](const cRunningEffect& e) { return !e.player.HasSchedules() || e.nValue == SCHEDULE_END; });
-    if (m_screenEffect.m_bRunning && db && m_screenEffect.m_nEntry < db->ScrEffectCount())
-        m_screenEffect.Advance(db->m_ScrEffect[static_cast<size_t>(m_screenEffect.m_nEntry)], true);
+    m_screenEffect.Step(tables.screen);
     m_backs.StepAutoScroll();
     AdvancePresentation(*this);
 }

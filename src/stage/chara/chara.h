@@ -16,6 +16,7 @@
 #include "stage/anim/graphic_ref.h"
 #include "stage/chara/triggers.h"
 #include "stage/flow/chara_flows.h"
+#include "stage/effects/stage_effect_tables.h"
 
 class cStageWorld;
 
@@ -210,7 +211,7 @@ public:
 
     // ---- animation and effects ----
     cCharaAnime m_anime;
-    cEffectSlot m_effect;          // character effect
+    cCharaEffectSlot m_effect;     // character effect
     int m_nCharaEffect = 0;        // the running character effect's number
 
     // ---- flows, and the triggers of the running sub-step ----
@@ -262,6 +263,7 @@ public:
 
     template <class V>
     void VisitCharaState(V& v) {
+        cNamedSlot<cCharaEffectSlot> effect{m_effect};
         v("kind", m_nKind); v("serial", m_nSerial); v("lifetime", m_nLifetime); v("computer", m_bComputer);
         v("group", m_nGroup); v("blockChara", m_bBlockChara); v("active", m_bActive); v("onScreen", m_bOnScreen);
         v("inSight", m_bInSight); v("awake", m_bAwake); v("wasAwake", m_bWasAwake); v("rangeFreeX", m_bRangeFreeX);
@@ -287,7 +289,7 @@ public:
         v("wallTurn", m_bWallTurn); v("homeX", m_dHomeX); v("homeY", m_dHomeY);
         v("invincibleTimer", m_nInvincibleTimer); v("immunity", m_vImmunity); v.Object("hpGauge", m_hpGauge);
         v.Object("spGauge", m_spGauge); v("touchedA", m_bTouchedA); v("touchedB", m_bTouchedB);
-        v.Object("anime", m_anime); v.Object("effect", m_effect); v("charaEffect", m_nCharaEffect);
+        v.Object("anime", m_anime); v.Object("effect", effect); v("charaEffect", m_nCharaEffect);
         v.Object("flows", m_flows); v.Object("triggers", m_triggers);
     }
 };

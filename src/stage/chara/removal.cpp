@@ -59,7 +59,7 @@ void cStageWorld::KillChara(cChara& c) {
     if (c.IsHero()) return;
     cStageChara& sc = static_cast<cStageChara&>(c);
     const bool keep = m_ctx.pSystemData && m_ctx.pSystemData->m_bKeepDeadUntilAnimEnd;
-    if (keep && sc.m_effect.m_bRunning)
+    if (keep && sc.m_effect.Active())
         m_requests.SystemSound(SOUND_CHARA_DEAD);
     else
         RemoveChara(sc);

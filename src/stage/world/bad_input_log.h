@@ -37,4 +37,5 @@ enum eBadInput {
     BAD_FLOW_NESTING,        // flows starting each other without end
     BAD_START_TIME,          // a stage-start command that takes time
     BAD_CONDITION_VARIABLE,  // a condition naming a variable that is not there
+    BAD_SCREEN_EFFECT,
 };

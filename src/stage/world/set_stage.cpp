@@ -137,6 +137,7 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
     m_vShotCheck = BuildShotCheckSchedule(st.m_nShotCheckLevel, n);
 
     m_nEndRequest = END_NONE;
+    m_nNextPart = 0;
     if (st.m_bTimeLimit) {
         m_nTimeLeft = std::clamp(st.m_nTimeLimit, 0, MAX_TIME_LEFT);
         m_bNoTimeLimit = 0;

@@ -14,6 +14,7 @@ class cPlayData;
 class cStageData;
 class cCharaData;
 class cCommonPaletteData;
+struct cStageEffectTables;
 
 // Carried values handed to the set-up (the play rules of the game decide them).
 struct cCarriedIntoStage {
@@ -74,6 +75,8 @@ struct cStageContext {
     const cCommonPaletteData* pCommonPalette = nullptr;
     cStageServices* pServices = nullptr;      // null: the defaults
     eTintRules tintRules = eTintRules::Blend;
+    // The effect databases' prepared states (null: the world prepares its own).
+    const cStageEffectTables* pEffectTables = nullptr;
 };
 
 // One run of SetStage.

@@ -22,6 +22,7 @@ void cStageWorld::BuildTables() {
     BuildEffectSchedules(m_effectTable, db);
     m_vAnimeSetTables.assign(db.m_AnimeSet.size(), cScheduleTable{});
     for (size_t i = 0; i < db.m_AnimeSet.size(); ++i) BuildAnimeSetSchedules(m_vAnimeSetTables[i], db.m_AnimeSet[i].m_Anime);
+    if (!m_ctx.pEffectTables) m_ownEffectTables.Prepare(db);
 }
 
 cChara* cStageWorld::FindSerial(int serial) {
@@ -51,5 +52,5 @@ uint64_t cStageWorld::StateHash() { return StateHashOf(*this); }
 
 bool cStageWorld::HeroDeathOver() const {
     const cHero* h = Hero();
-    return h && h->m_bRemoved && !h->m_effect.m_bRunning;
+    return h && h->m_bRemoved && !h->m_effect.Active();
 }

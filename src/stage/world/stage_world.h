@@ -85,6 +85,10 @@ public:
     void StartCharaEffect(cChara& c, int entry, int mode, bool repeat);
     // Sets an axis' auto-scroll speed (tenths of a dot per frame; 0 stops it).
     void SetAutoScrollSpeed(int axis, int speed);
+    // The stage's screen effect from the database (0 ends the running one).
+    void StartScreenEffect(int entry, int mode, bool repeat);
+    // The prepared effect states the slots start from.
+    const cStageEffectTables& EffectTables() const { return m_ctx.pEffectTables ? *m_ctx.pEffectTables : m_ownEffectTables; }
 
     // ---- queries ----
     cHero* Hero() { return m_vHero.empty() ? nullptr : &m_vHero[0]; }
@@ -117,13 +121,14 @@ public:
     std::vector<cShot> m_vShots;
     std::vector<int32_t> m_avShotGroups[CHARA_GROUPS];  // shot serials by group
     std::vector<cRunningEffect> m_vEffects;
-    cEffectSlot m_screenEffect;
+    cScreenEffectSlot m_screenEffect;
     cStagePresentation m_present;      // tint, messages, signs, pictures, HUD counters
     int m_nCharaSerial = 0;
     int m_nItemSerial = 0;
     int m_nShotSerial = 0;
     std::vector<uint8_t> m_vActivation = std::vector<uint8_t>(ACTIVATION_MARKS, 0);
     int m_nEndRequest = END_NONE;
+    int m_nNextPart = 0;          // the part the stage-clear command chose (0: none, the stage ends)
     int m_nTimeLeft = MAX_TIME_LEFT;
     int m_bNoTimeLimit = 1;
     int m_nTimeCounter = 0;       // frames towards the next second
@@ -150,6 +155,7 @@ public:
     cScheduleTable m_animeTable;
     cScheduleTable m_effectTable;
     std::vector<cScheduleTable> m_vAnimeSetTables;
+    cStageEffectTables m_ownEffectTables;   // when the context brings none
 
     cStageRequests m_requests;
     cBadInputLog m_badInput;

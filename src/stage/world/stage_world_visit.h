@@ -21,13 +21,15 @@ void cStageWorld::VisitState(V& v) {
     v("shots", m_vShots);
     for (int g = 0; g < CHARA_GROUPS; ++g) v("shotGroup", m_avShotGroups[g]);
     v("effects", m_vEffects);
-    v.Object("screenEffect", m_screenEffect);
+    cNamedSlot<cScreenEffectSlot> screenEffect{m_screenEffect};
+    v.Object("screenEffect", screenEffect);
     v.Object("presentation", m_present);
     v("charaSerial", m_nCharaSerial);
     v("itemSerial", m_nItemSerial);
     v("shotSerial", m_nShotSerial);
     v("activation", m_vActivation);
     v("endRequest", m_nEndRequest);
+    v("nextPart", m_nNextPart);
     v("timeLeft", m_nTimeLeft);
     v("noTimeLimit", m_bNoTimeLimit);
     v("timeCounter", m_nTimeCounter);
