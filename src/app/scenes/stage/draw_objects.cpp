@@ -112,6 +112,8 @@ void cStageDrawer::DrawCharacter(DDSURFACEDATA* frame, const cChara& c) {
     if (effect) c.m_effect.m_State.FillPose(pose);
     DrawCharaEffect(frame, image, pose, m_CharaScratch);
     if (c.m_status.bMarkShown) DrawMark(frame, c.m_status.nMark, image.nX, image.nY, 32 * giant);
+    m_Overlays.DrawCharaGauges(frame, c, image.nX, image.nY, 32 * giant);
+    if (c.IsHero()) m_Overlays.DrawHeroBoxes(frame, *m_pWorld, static_cast<const cHero&>(c), image.nX, image.nY);
 }
 
 void cStageDrawer::DrawItem(DDSURFACEDATA* frame, const cStageItem& item) {
