@@ -388,3 +388,30 @@ TEST_F(StagePresentation, TheTintCoversTheFinishedFrame) {
     EXPECT_FALSE(w.m_present.tint.m_bActive);
     EXPECT_EQ(FrameHash(), plain);
 }
+
+// Over the hero: its HP gauge (the empty bar and the level from the bar rows
+// of the system picture) and its boxes in the colours of their groups.
+TEST_F(StagePresentation, GaugesAndBoxesOverTheHero) {
+    cStageData stage = QuietStage();
+    stage.m_nHeroBoxMode[HERO_BOX_BODY] = 1;
+    stage.m_nHeroBoxColour[HERO_BOX_BODY] = 2;
+    Play(stage);
+    cStageWorld& w = W();
+    cHero& h = *w.Hero();
+    ShowGauge(h.m_hpGauge, 20, 100, 0);  // a level of 10 dots
+    Sm().Frame();
+    const int cellX = static_cast<int>(h.CellX() - w.m_axis[AXIS_X].m_dPosition);
+    const int cellY = static_cast<int>(h.CellY() - w.m_axis[AXIS_Y].m_dPosition);
+    DDSURFACEDATA* frame = DDBackBuffer();
+    DDSURFACEDATA* accessory = SystemSurface(SS_ACCESSORY);
+    ASSERT_TRUE(accessory && accessory->nHeight > 208);
+    const int left = cellX + 16 - 25, top = cellY - 3;
+    auto same = [](uint32_t a, uint32_t b) { return (a | 0xFF000000u) == (b | 0xFF000000u); };
+    EXPECT_TRUE(same(frame->Row(top)[left + 5], accessory->Row(212)[5]));    // a low level (16 dots or less)
+    EXPECT_TRUE(same(frame->Row(top)[left + 30], accessory->Row(208)[30]));  // the empty bar beyond it
+    // The body box, filled in the first entry of colour group 2 (the counter
+    // stepped once per played frame so far).
+    const int entry = HeroBoxEntry(2, w.m_present.hud.nBoxCounter, false);
+    const uint32_t box = GfxReady()->PalPixel(static_cast<unsigned>(entry));
+    EXPECT_TRUE(same(frame->Row(cellY + h.m_nBodyOffY + 2)[cellX + h.m_nBodyOffX + 2], box));
+}
