@@ -266,16 +266,44 @@ TEST_F(StagePresentation, TheGaugeFillAndInfiniteLives) {
     DDReleaseSurface(&expected);
 }
 
-// The window the model measures for a message is the one the message font draws.
+// The window the model measures for a message is the one the message font
+// draws, broken texts included; a text wider than the screen gets the
+// screen's width and is drawn as far as it goes.
 TEST_F(StagePresentation, TheModelMeasuresMessagesAsTheFontDoes) {
-    Play(QuietStage());
+    cStageData stage = QuietStage();
+    const std::vector<std::string> texts = {
+        Utf8ToSjis("abc"), Utf8ToSjis("長老モス「おお、レン！」\nよく来た"), "a\n\nbc",
+        Utf8ToSjis("イ") + "#C5 ",
+        "ab\x83",          // a first byte at the very end
+        "\x83#C5_",         // a first byte before "#", a reference without its width
+        "\x83\x7F\x83",     // a first byte whose second byte is no second byte
+    };
+    cFlowData f;
+    f.m_nTrigger = TRIGGER_STAGE_START;
+    for (const std::string& t : texts) {
+        cCommandData c = Cmd(CMD_MESSAGE, {0, 0, 0, 0, 0, 0, 1, 0, 0, 1});
+        c.m_strText = t;
+        c.m_bParallel = 1;
+        f.m_vCommands.push_back(c);
+    }
+    cCommandData wide = Cmd(CMD_MESSAGE, {0, 0, 0, 0, 0, 0, 1});
+    wide.m_strText = std::string(300, 'x') + "\n" + std::string(40, '\n');
+    wide.m_bParallel = 1;
+    f.m_vCommands.push_back(wide);
+    stage.m_vCharas[0].m_vFlows = {f};
+    Play(stage);
+    Sm().Frame();
     cFont* font = AppFont(1);
     ASSERT_TRUE(font);
-    for (const char* utf8 : {"abc", "長老モス「おお、レン！」\nよく来た", "a\n\nbc", "イ#C5 \x20"}) {
-        const std::string text = Utf8ToSjis(utf8);
-        const FONTSIZE s = font->Measure(text.c_str());
-        EXPECT_EQ(MessageWindowSize(text), (cWindowSize{s.cx + 2, s.cy + 2})) << utf8;
+    const std::vector<cDisplayItem>& shown = W().m_present.vDisplay;
+    ASSERT_EQ(shown.size(), texts.size() + 1);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const FONTSIZE s = font->Measure(shown[i].strText.c_str());
+        EXPECT_EQ(MessageWindowSize(shown[i].strText), (cWindowSize{s.cx + 2, s.cy + 2})) << i;
     }
+    EXPECT_EQ(shown.back().nWidth, 640);
+    EXPECT_EQ(shown.back().nHeight, 480);
+    EXPECT_EQ(State(), STAGE_PLAY);
 }
 
 // A picture whose bitmap is missing is not shown and says so once.
