@@ -64,5 +64,9 @@ public:
 // warning and box colours, the screen tint.
 void AdvancePresentation(cStageWorld& w);
 // One frame of the wait loop, before it is drawn: the items and running
-// effects that the game waits for advance, and items not yet placed are.
+// effects that the game waits for advance, and the rest settles.
 void AdvanceWaitFrame(cStageWorld& w);
+// What a frame drawn while the game stands still shows, with nothing
+// advanced: items not yet placed are placed, the tint's look is the one its
+// state gives. The set-up ends with it, and every frame of the wait loop.
+void SettlePresentation(cStageWorld& w);

@@ -79,15 +79,21 @@ void AdvancePresentation(cStageWorld& w) {
     p.tint.Step(w.m_ctx.tintRules);
 }
 
+void SettlePresentation(cStageWorld& w) {
+    cStagePresentation& p = w.m_present;
+    for (cDisplayItem& m : p.vDisplay)
+        if (!m.bPlaced && m.nType != DISPLAY_GAME_WAIT) PlaceDisplayItem(w, m);
+    for (cPictureItem& pic : p.vPictures) PlacePicture(w, pic);
+    p.tint.UpdateLook(w.m_ctx.tintRules);
+}
+
 void AdvanceWaitFrame(cStageWorld& w) {
     cStagePresentation& p = w.m_present;
     std::erase_if(p.vDisplay, [](cDisplayItem& m) { return m.bWait && TimeRunsOut(m.nDisplay, m.nRemaining); });
-    for (cDisplayItem& m : p.vDisplay) {
-        if (!m.bPlaced && m.nType != DISPLAY_GAME_WAIT) PlaceDisplayItem(w, m);
+    for (cDisplayItem& m : p.vDisplay)
         if (m.bWait) Open(m);
-    }
     std::erase_if(p.vPictures, [](cPictureItem& pic) { return pic.bWait && TimeRunsOut(pic.nDisplay, pic.nRemaining); });
-    for (cPictureItem& pic : p.vPictures) PlacePicture(w, pic);
+    SettlePresentation(w);
     for (cRunningEffect& e : w.m_vEffects)
         if (e.bWait) e.nValue = e.player.Step();
     std::erase_if(w.m_vEffects,

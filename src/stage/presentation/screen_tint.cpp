@@ -53,9 +53,8 @@ void cScreenTint::Show(int32_t look, int32_t level, int32_t red, int32_t green, 
     m_nLookBlue = blue;
 }
 
-void cScreenTint::Step(eTintRules rules) {
+void cScreenTint::UpdateLook(eTintRules rules) {
     if (rules == eTintRules::None) {
-        m_bActive = 0;
         Show(TINT_LOOK_NONE, 255, 0, 0, 0);
         return;
     }
@@ -71,16 +70,34 @@ void cScreenTint::Step(eTintRules rules) {
     const double d = t * m_nAmount * 2.55;
     if (m_nFlash != 0) {
         m_nLevel = stage_math::TruncToInt(255.0 - d);
-        if (m_nProgress < m_nTime) {
+        if (m_nProgress < m_nTime)
             Show(blend, m_nLevel, m_nRed, m_nGreen, m_nBlue);
-            ++m_nProgress;
-            return;
-        }
-        // The top of a flash shows the untinted frame for one frame.
-        if (palette)
+        else if (palette)  // the top of a flash shows the untinted frame for one frame
             Show(TINT_LOOK_BASE_PALETTE, 255, 0, 0, 0);
         else
             Show(blend, 255, m_nRed, m_nGreen, m_nBlue);
+        return;
+    }
+    if (m_nMode != 0) {
+        m_nLevel = m_nTime > 0 ? stage_math::TruncToInt(m_nPrevLevel + t * (255 - m_nPrevLevel)) : 255;
+        Show(blend, m_nLevel, m_nPrevRed, m_nPrevGreen, m_nPrevBlue);
+        return;
+    }
+    m_nLevel = stage_math::TruncToInt(255.0 - d);
+    Show(blend, m_nLevel, m_nRed, m_nGreen, m_nBlue);
+}
+
+void cScreenTint::Advance(eTintRules rules) {
+    if (rules == eTintRules::None) {
+        m_bActive = 0;
+        return;
+    }
+    if (!m_bActive) return;
+    if (m_nFlash != 0) {
+        if (m_nProgress < m_nTime) {
+            ++m_nProgress;
+            return;
+        }
         m_nProgress = 0;
         ++m_nRepeatCount;
         // A flash with no count of repeats flashes until another tint replaces it.
@@ -88,18 +105,14 @@ void cScreenTint::Step(eTintRules rules) {
         return;
     }
     if (m_nMode != 0) {
-        m_nLevel = m_nTime > 0 ? stage_math::TruncToInt(m_nPrevLevel + t * (255 - m_nPrevLevel)) : 255;
-        Show(blend, m_nLevel, m_nPrevRed, m_nPrevGreen, m_nPrevBlue);
         if (m_nProgress >= m_nTime)
             m_bActive = 0;
         else
             ++m_nProgress;
         return;
     }
-    m_nLevel = stage_math::TruncToInt(255.0 - d);
-    Show(blend, m_nLevel, m_nRed, m_nGreen, m_nBlue);
     if (m_nProgress < m_nTime)
         ++m_nProgress;
-    else if (palette || m_nAmount == 0)
+    else if (rules == eTintRules::Palette || m_nAmount == 0)
         m_bActive = 0;  // the palette keeps the blend; a frame blend at 0 % has nothing to keep
 }

@@ -55,7 +55,13 @@ public:
     // "画面の色を変更". A fade-out (mode not 0) while nothing is tinted is ignored.
     void Record(const cTintRecord& r, eTintRules rules);
     // One play frame: the look of this frame, then the timing advances.
-    void Step(eTintRules rules);
+    void Step(eTintRules rules) {
+        UpdateLook(rules);
+        Advance(rules);
+    }
+    // The look of the tint as it stands, its timing untouched: what a frame
+    // drawn while the game stands still shows (the set-up, the wait loop).
+    void UpdateLook(eTintRules rules);
 
     template <class V>
     void VisitState(V& v) {
@@ -69,5 +75,6 @@ public:
     }
 
 private:
+    void Advance(eTintRules rules);
     void Show(int32_t look, int32_t level, int32_t red, int32_t green, int32_t blue);
 };

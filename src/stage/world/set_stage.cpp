@@ -191,6 +191,8 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
     m_charas.Compact();
 
     VisibilityPass();
+    // What the stage-start flows showed is in place for the fade-in.
+    SettlePresentation(*this);
     m_requests.Push(REQUEST_RESET_DRAWING);
     TraceLog("Out SetStage");
     return true;

@@ -116,3 +116,19 @@ TEST(ScreenTint, AFlashWithoutRepeatsKeepsFlashing) {
     Levels(t, 500);
     EXPECT_TRUE(t.m_bActive);
 }
+
+TEST(ScreenTint, ItsLookAsItStandsAdvancesNothing) {
+    cScreenTint t;
+    t.Reset();
+    t.Record(Tint(100, 0, 0), eTintRules::Blend);  // at once
+    for (int i = 0; i < 3; ++i) t.UpdateLook(eTintRules::Blend);
+    EXPECT_EQ(t.m_nLook, TINT_LOOK_BLEND);
+    EXPECT_EQ(t.m_nLookLevel, 0);
+    EXPECT_EQ(t.m_nProgress, 0);
+    t.Record(Tint(100, 0, 0, 1, 2), eTintRules::Blend);
+    t.m_nTime = 4;
+    for (int i = 0; i < 3; ++i) t.UpdateLook(eTintRules::Blend);
+    EXPECT_EQ(t.m_nLookLevel, 255);
+    EXPECT_EQ(t.m_nProgress, 0);
+    EXPECT_EQ(t.m_nRepeatCount, 0);
+}
