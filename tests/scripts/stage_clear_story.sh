@@ -2,7 +2,8 @@
 # The demo's first stage cleared by play in a new story game: the title's
 # "はじめから", four steps right on the world map to Morning Meadow, "ステージに
 # 挑む"; in the stage the hero walks right swinging his sword and jumps over
-# the two pits, and stands on the goal's base. The state file shows the
+# the two pits, and stands on the goal's base; Elder Moss's greeting on the
+# way holds the game for three messages, each closed with Z. The state file shows the
 # result screen with the stage's score; the result confirmed, the world map
 # returns, and its menu saves into the first slot: the save holds the
 # stage's flag, its best score and the total score.
@@ -11,15 +12,21 @@
 # data, the physics, the flows) may need new jump frames.
 . "$(dirname "$0")/../support/script_common.sh"
 
+# The greeting starts at frame 292 and its three messages take 56 frames:
+# every key after it comes that much later.
+w=56
 {
   printf '40 Z\n80 Right\n96 Right\n112 Right\n128 Right\n160 Up\n164 Z\n'
-  printf '280-1720 Right\n580-594 Z\n1314-1328 Z\n'
-  for f in $(seq 300 25 1700); do echo "$f X"; done
+  printf '280-%d Right\n310 Z\n330 Z\n350 Z\n%d-%d Z\n%d-%d Z\n' $((1720 + w)) $((580 + w)) $((594 + w)) \
+    $((1314 + w)) $((1328 + w))
+  for f in $(seq 300 25 1700); do echo "$((f + w)) X"; done
   # The result screen, the map, its menu: セーブ, the first row, "セーブする".
-  printf '1800 Z\n1880 X\n1940 Z\n1960 Z\n1970 Up\n1976 Z\n1990 X\n'
+  for k in '1800 Z' '1880 X' '1940 Z' '1960 Z' '1970 Up' '1976 Z' '1990 X'; do
+    echo "$((${k% *} + w)) ${k#* }"
+  done
 } > "$game/keys.txt"
-"$bin" --headless --trace --frames 2060 --input "$game/keys.txt" --state 1725:"$game/clear.json" \
-  --state 2050:"$game/after.json" --game "$game" >/dev/null 2>"$game/err"
+"$bin" --headless --trace --frames $((2060 + w)) --input "$game/keys.txt" --state $((1725 + w)):"$game/clear.json" \
+  --state $((2050 + w)):"$game/after.json" --game "$game" >/dev/null 2>"$game/err"
 check "the run ends cleanly" "[ $? -eq 0 ]"
 
 json() { python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print($2)" "$1"; }

@@ -67,8 +67,6 @@ void cStageWorld::AdvanceFrameAnimations() {
     const cStageEffectTables& tables = EffectTables();
     auto advance = [&](cChara& c) {
         c.m_anime.AdvanceFrame();
-        c.m_hpGauge.Advance();
-        c.m_spGauge.Advance();
         if (c.m_effect.Step(tables.chara)) c.m_nCharaEffect = 0;
     };
     if (cHero* h = Hero()) advance(*h);
@@ -83,4 +81,5 @@ void cStageWorld::AdvanceFrameAnimations() {
     m_screenEffect.Step(tables.screen);
     m_backs.StepAutoScroll();
     for (cStageItem& it : m_vItems) ++it.m_nFrames;
+    AdvancePresentation(*this);
 }

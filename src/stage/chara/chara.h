@@ -119,21 +119,13 @@ struct cImmunity {
     }
 };
 
-// A gauge over a character that shows a change of its HP or SP for a while:
-// the level after the change, and the change itself (in gauge dots, a loss
-// positive), which shrinks away during the first 60 of its 120 frames.
+// The small HP or SP gauge over a character whose value just changed
+// (presentation/gauges.cpp shows and steps it).
 struct cGauge {
-    int32_t nShowFrames = 0;   // 120 when shown
-    double dLevel = 0.0;       // 0..50
-    double dChange = 0.0;      // gauge dots
-    double dStep = 0.0;        // the change's shrink per frame (change / 60)
-
-    // One play frame.
-    void Advance() {
-        if (nShowFrames <= 0) return;
-        --nShowFrames;
-        if (nShowFrames >= 60) dChange -= dStep;
-    }
+    int32_t nShowFrames = 0;   // 120 when shown; counts down each play frame
+    double dLevel = 0.0;       // 0..50 dots
+    double dChange = 0.0;      // dots of the change still drawn: a loss above 0, a gain below
+    double dStep = 0.0;        // what the change shrinks by per frame
     template <class V>
     void VisitState(V& v) {
         v("show", nShowFrames);

@@ -5,6 +5,7 @@
 
 #include "data/stage/stage_data.h"
 #include "stage/math/trig.h"
+#include "stage/presentation/hud_model.h"
 #include "stage/shots/shot.h"
 #include "stage/world/stage_world.h"
 
@@ -33,17 +34,6 @@ double KnockSpeed(double c, double n) {
 }
 
 }  // namespace
-
-void ShowGauge(cGauge& g, long long value, long long max, long long delta) {
-    g.nShowFrames = GAUGE_FRAMES;
-    if (max <= 0) {
-        g.dLevel = g.dChange = g.dStep = 0.0;
-        return;
-    }
-    g.dLevel = static_cast<double>(std::clamp<long long>(value, 0, max) * 50 / max);
-    g.dChange = -static_cast<double>(delta) * 50.0 / static_cast<double>(max);
-    g.dStep = g.dChange / 60.0;
-}
 
 int ChangeHP(cChara& c, long long delta, bool force, bool showGauge) {
     cCharaStatus& st = c.m_status;

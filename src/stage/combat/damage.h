@@ -12,10 +12,6 @@ class cStageWorld;
 class cChara;
 class cShot;
 struct cPhysics;
-struct cGauge;
-
-// Gauges show a change for this many frames.
-constexpr int GAUGE_FRAMES = 120;
 
 // Adds `delta` to the character's HP: a gain is limited to what is missing,
 // the result stays within 0..max HP. An invincible character takes no loss
@@ -24,10 +20,6 @@ constexpr int GAUGE_FRAMES = 120;
 int ChangeHP(cChara& c, long long delta, bool force, bool showGauge);
 // The same for SP, without the invincibility rule; SP 0 means nothing here.
 void ChangeSP(cChara& c, long long delta, bool showGauge);
-// A gauge showing a change of `delta` that left `value` of `max`: the level
-// (value x 50 / max) and the change in gauge dots; a maximum of 0 shows an
-// empty gauge.
-void ShowGauge(cGauge& g, long long value, long long max, long long delta);
 
 // The impact that reaches a victim of impact resistance `resist`: the
 // resistance takes away from the impact's size, never turning it round;

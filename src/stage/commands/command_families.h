@@ -48,8 +48,15 @@ void SwordCommand(cScriptContext& ctx);
 void SummonCommand(cScriptContext& ctx);
 
 // ---- graphics (graphic_commands.cpp) ----
+void ChangeGraphic(cScriptContext& ctx, const cGraphicArgs& a);
 void ChangeAnimeSet(cScriptContext& ctx, const cAnimeSetArgs& a);
 void PlayAnime(cScriptContext& ctx, const cAnimeArgs& a);
+void RunEffect(cScriptContext& ctx, const cEffectArgs& a);
+void RunCharaEffect(cScriptContext& ctx, const cCharaEffectArgs& a);
+
+// ---- messages and pictures (message_commands.cpp) ----
+void ShowMessage(cScriptContext& ctx, const cMessageArgs& a);
+void ShowPicture(cScriptContext& ctx, const cPictureArgs& a);
 
 // ---- code (code_command.cpp) ----
 void RunCodeCommand(cScriptContext& ctx);

@@ -1,8 +1,7 @@
 // The dispatch table: every command kind of the schema, in schema order,
-// with the handler that runs it. "Gap" marks a kind whose family is not
-// written yet: such a command only waits its time, and the first one met
-// says so in the report log. The families register here by naming their
-// handler (command_families.h) in place of the gap.
+// with the handler that runs it. The families register here by naming
+// their handler (command_families.h); a test checks that no kind is left
+// without one.
 #include "data/stage/kind_names.h"
 #include "stage/commands/command_families.h"
 
@@ -25,8 +24,6 @@ constexpr cCommandHandler Runs(int kind, void (*run)(cScriptContext&), void (*bu
                                eSoundRule sound = eSoundRule::AtStart) {
     return {COMMAND_FAMILY_FLOW, kind, run, build, 0, sound};
 }
-
-constexpr cCommandHandler Gap(int kind) { return {COMMAND_FAMILY_FLOW, kind, nullptr, nullptr, 0, eSoundRule::AtStart}; }
 
 constexpr cCommandHandler ItemKind(int kind, cCommandHandler h) {
     h.nFamily = COMMAND_FAMILY_ITEM;
@@ -56,19 +53,19 @@ constexpr cCommandHandler kHandlers[] = {
     Takes<cFlowOperationArgs, FlowOperation>(CMD_FLOW_OPERATION),
     Takes<cStageClearArgs, StageClear>(CMD_STAGE_CLEAR),
     Takes<cGameWaitArgs, GameWait>(CMD_GAME_WAIT),
-    Gap(CMD_MESSAGE),          // messages and pictures
+    Takes<cMessageArgs, ShowMessage>(CMD_MESSAGE),
     Runs(CMD_WARP, Warp),
     Takes<cSetTargetArgs, SetTarget>(CMD_SET_TARGET),
     Takes<cStatusArgs, OperateStatus>(CMD_STATUS),
     Takes<cStatus2Args, OperateStatus2>(CMD_STATUS2),
     Takes<cTakeItemArgs, TakeItem>(CMD_TAKE_ITEM),
-    Gap(CMD_GRAPHIC),          // graphics, animations and effects
+    Takes<cGraphicArgs, ChangeGraphic>(CMD_GRAPHIC),
     Takes<cAnimeSetArgs, ChangeAnimeSet>(CMD_ANIME_SET),
     Takes<cAnimeArgs, PlayAnime>(CMD_ANIME),
-    Gap(CMD_EFFECT),
-    Gap(CMD_CHARA_EFFECT),
+    Takes<cEffectArgs, RunEffect>(CMD_EFFECT),
+    Takes<cCharaEffectArgs, RunCharaEffect>(CMD_CHARA_EFFECT),
     Takes<cScreenEffectArgs, ScreenEffect>(CMD_SCREEN_EFFECT),
-    Gap(CMD_PICTURE),          // messages and pictures
+    Takes<cPictureArgs, ShowPicture>(CMD_PICTURE),
     Takes<cScreenColourArgs, ScreenColour>(CMD_SCREEN_COLOUR),
     Takes<cBackgroundArgs, ChangeBackground>(CMD_BACKGROUND),
     Takes<cSoundArgs, PlaySoundEffect>(CMD_SOUND),

@@ -56,8 +56,8 @@ void ScreenEffect(cScriptContext& ctx, const cScreenEffectArgs& a) {
 }
 
 void ScreenColour(cScriptContext& ctx, const cScreenColourArgs& a) {
-    ctx.world.m_tint.Record(std::clamp(a.nRed, 0, 255), std::clamp(a.nGreen, 0, 255), std::clamp(a.nBlue, 0, 255),
-                            a.nAmount, a.nMode, a.nTime, a.nValue6, a.nValue7);
+    const cTintRecord r{a.nRed, a.nGreen, a.nBlue, a.nAmount, a.nMode, a.nTime, a.nValue6, a.nValue7};
+    ctx.world.m_present.tint.Record(r, ctx.world.m_ctx.tintRules);
 }
 
 void ChangeBackground(cScriptContext& ctx, const cBackgroundArgs& a) {

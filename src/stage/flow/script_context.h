@@ -19,8 +19,10 @@ struct cScriptContext {
     // the runner then plays the command's sound.
     int bActed = 0;
     int bActedAnywhere = 0;  // the sound plays even when the character is off screen
-    // Item commands (no flow): a message of this run was shown, so the next
-    // one opens held. Flows keep this in the flow.
+    // "メッセージ" outside a flow (an item's commands): the message before
+    // it was shown, so this one opens at once and silently. The item runner
+    // clears it before an item's commands and keeps one context for them;
+    // every message sets it.
     int bMessageHeld = 0;
 
     cScriptContext(cStageWorld& w, cChara& c, cFlow* f, cGameRandom& r) : world(w), chara(c), flow(f), random(r) {}

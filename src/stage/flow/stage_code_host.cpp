@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/log.h"
-#include "stage/combat/damage.h"
 #include "stage/conditions/status_access.h"
 #include "stage/flow/script_context.h"
+#include "stage/presentation/hud_model.h"
 #include "stage/world/stage_world.h"
 
 namespace {
@@ -59,13 +59,13 @@ void cStageCodeHost::HeroSightChanged() {
 void cStageCodeHost::AutoScrollChanged() {}
 
 void cStageCodeHost::ShowHPChange(CodeChara chara, int delta) {
-    const cChara& c = Chara(chara);
-    ShowGauge(Chara(chara).m_hpGauge, c.m_status.nHP, c.m_status.nMaxHP, delta);
+    cChara& c = Chara(chara);
+    ShowGauge(c.m_hpGauge, c.m_status.nHP, c.m_status.nMaxHP, delta);
 }
 
 void cStageCodeHost::ShowSPChange(CodeChara chara, int delta) {
-    const cChara& c = Chara(chara);
-    ShowGauge(Chara(chara).m_spGauge, c.m_status.nSP, c.m_status.nMaxSP, delta);
+    cChara& c = Chara(chara);
+    ShowGauge(c.m_spGauge, c.m_status.nSP, c.m_status.nMaxSP, delta);
 }
 
 void cStageCodeHost::ShowCodeError(std::string_view message) {

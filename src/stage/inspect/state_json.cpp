@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/user/play_data.h"
+#include "stage/inspect/presentation_json.h"
 #include "stage/world/stage_world.h"
 
 namespace {
@@ -147,5 +148,6 @@ std::string StageStateJsonMembers(const cStageWorld& w) {
     for (size_t i = 0; i < w.m_charas.Size(); ++i)
         if (!w.m_charas[i].m_bGone) Chara(j, w.m_charas[i]);
     j.Close(']');
+    j.s += ",\"presentation\":" + PresentationJson(w);
     return j.s;
 }

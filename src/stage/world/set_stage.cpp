@@ -49,7 +49,6 @@ void cStageWorld::ResetLists() {
     m_shots.Clear();
     m_vEffects.clear();
     m_screenEffect.Stop();
-    m_tint.Reset();
     // A retry starts the stage as it was: cells toggled by block summons in
     // the last attempt may toggle again.
     m_vToggled.clear();
@@ -148,6 +147,7 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
     }
     m_nPlayFrames = 0;
     m_nClearTime = 0;
+    m_present.Reset(m_bNoTimeLimit ? 0 : m_nTimeLeft);
     std::fill(m_vActivation.begin(), m_vActivation.end(), 0);
     std::fill(m_vStageVars.begin(), m_vStageVars.end(), 0);
     m_nSubStep = 0;
@@ -191,6 +191,8 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
     m_charas.Compact();
 
     VisibilityPass();
+    // What the stage-start flows showed is in place for the fade-in.
+    SettlePresentation(*this);
     m_requests.Push(REQUEST_RESET_DRAWING);
     TraceLog("Out SetStage");
     return true;

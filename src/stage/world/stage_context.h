@@ -40,7 +40,31 @@ public:
     // The input of this frame after the hero's disabled flags and held
     // buttons were applied: the scene extends its histories and a recording.
     virtual void OnFrameInput(const cStageInput& input) {}
+    // The wait loop (waiting messages, pictures and effects, game waits, the
+    // extra-life notice): the stage stands still, drawn frozen, until `count`
+    // frames have passed or (waitForKey) the confirm button is pressed. The
+    // requests queued so far are played first, so a sound asked for before
+    // the wait is heard as it starts. Kinds: eStageWaitKind. Without a scene
+    // the wait is over at once.
+    virtual void RunWait(int kind, bool waitForKey, int count, bool noDelay) {}
+    // A close request reached the stage during a wait loop: commands that
+    // show something do nothing from then on.
+    virtual bool Closing() const { return false; }
+    // Loads picture `number` of the picture database for drawing and gives
+    // its size; false when it cannot be shown (the scene logs why).
+    virtual bool PictureSize(int number, int& width, int& height) { return false; }
 };
+
+// What the wait loop waits for; a message's key wait ignores the button for
+// its first frames and ends with the message sound.
+enum eStageWaitKind { WAIT_GAME = 0, WAIT_MESSAGE = 1, WAIT_PICTURE = 2, WAIT_EFFECT = 3, WAIT_EXTRA_LIFE = 4 };
+
+// How the drawing layer shows the screen tint: blending the frame (the
+// Direct3D rules), blending the display palette (the DirectDraw rules at 8
+// bits), or not at all (DirectDraw at 16 and 32 bits: a tint ends at once).
+// The tint's timing differs slightly between them, so the simulation
+// follows the rules the drawing uses.
+enum class eTintRules { Blend, Palette, None };
 
 struct cStageContext {
     const cDatabase* pDatabase = nullptr;
@@ -50,6 +74,7 @@ struct cStageContext {
     const cStageData* pPristine = nullptr;    // the stage as read; restarts begin from it
     const cCommonPaletteData* pCommonPalette = nullptr;
     cStageServices* pServices = nullptr;      // null: the defaults
+    eTintRules tintRules = eTintRules::Blend;
     // The effect databases' prepared states (null: the world prepares its own).
     const cStageEffectTables* pEffectTables = nullptr;
 };

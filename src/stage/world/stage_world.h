@@ -20,12 +20,12 @@
 #include "stage/combat/contacts.h"
 #include "stage/conditions/conditions.h"
 #include "stage/conditions/key_runs.h"
-#include "stage/effects/screen_tint.h"
 #include "stage/items/stage_item.h"
 #include "stage/map/background_model.h"
 #include "stage/map/block_grid.h"
 #include "stage/map/scroll_axis.h"
 #include "stage/physics/physics_constants.h"
+#include "stage/presentation/presentation.h"
 #include "stage/shots/shot_list.h"
 #include "stage/world/bad_input_log.h"
 #include "stage/world/chara_list.h"
@@ -127,7 +127,7 @@ public:
     cShotList m_shots;                                // shots and sword strokes, with their group lists
     std::vector<cRunningEffect> m_vEffects;
     cScreenEffectSlot m_screenEffect;
-    cScreenTint m_tint;
+    cStagePresentation m_present;      // tint, messages, signs, pictures, HUD counters
     int m_nCharaSerial = 0;
     int m_nItemSerial = 0;
     int m_nShotSerial = 0;

@@ -22,7 +22,7 @@ void cStageWorld::VisitState(V& v) {
     v("effects", m_vEffects);
     cNamedSlot<cScreenEffectSlot> screenEffect{m_screenEffect};
     v.Object("screenEffect", screenEffect);
-    v.Object("tint", m_tint);
+    v.Object("presentation", m_present);
     v("charaSerial", m_nCharaSerial);
     v("itemSerial", m_nItemSerial);
     v("shotSerial", m_nShotSerial);

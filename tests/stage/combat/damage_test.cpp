@@ -7,6 +7,7 @@
 
 #include "stage/combat/combat_fixture.h"
 #include "stage/combat/damage.h"
+#include "stage/presentation/hud_model.h"
 
 TEST(Damage, DefenceHealingAndTriggers) {
     struct Case {
@@ -108,7 +109,7 @@ TEST(ChangeHP, LimitsInvincibilityAndGauge) {
     c.m_status.nHP = 7;
     EXPECT_EQ(ChangeHP(c, 10, false, true), 0);
     EXPECT_EQ(c.m_status.nHP, 10);
-    EXPECT_EQ(c.m_hpGauge.nShowFrames, GAUGE_FRAMES);
+    EXPECT_EQ(c.m_hpGauge.nShowFrames, kGaugeFrames);
     EXPECT_EQ(c.m_hpGauge.dLevel, 50.0);
     EXPECT_DOUBLE_EQ(c.m_hpGauge.dChange, -15.0);  // a gain of 3 of 10
 

@@ -64,7 +64,9 @@ TEST(StageClearCommand, NextPartAndMapPosition) {
         EXPECT_EQ(play.m_nMapY, c.mapY) << c.what;
         EXPECT_EQ(play.m_nMapFacing, c.params.size() > 2 ? 0 : 3) << c.what;
         // The hero's next sub-step sees the request: the stage is cleared.
-        if (r != eFrameResult::StageClear) EXPECT_EQ(a.W().StageFrame(cStageInput{}), eFrameResult::StageClear) << c.what;
+        if (r != eFrameResult::StageClear) {
+            EXPECT_EQ(a.W().StageFrame(cStageInput{}), eFrameResult::StageClear) << c.what;
+        }
     }
 }
 
@@ -72,8 +74,9 @@ TEST(GameWaitCommand, AsksForTheWaitLoop) {
     cArena a;
     HeroRuns(a, Command(CMD_GAME_WAIT, {15}));
     ASSERT_EQ(a.Requests(REQUEST_GAME_WAIT), 1);
-    for (const cStageRequest& r : a.W().Requests().List())
+    for (const cStageRequest& r : a.W().Requests().List()) {
         if (r.nKind == REQUEST_GAME_WAIT) EXPECT_EQ(r.nA, 90);
+    }
 }
 
 TEST(WarpCommand, MovesOrIsUndoneInAWall) {
@@ -264,9 +267,11 @@ TEST(StageCommands, BackgroundSoundMusicAndColour) {
     EXPECT_EQ(a.Requests(REQUEST_SOUND), 1);
     EXPECT_EQ(a.Requests(REQUEST_MUSIC), 1);
     EXPECT_EQ(a.W().m_ctx.pWorking->m_bBgmLoop, 0);
-    const cScreenTint& tint = a.W().m_tint;
-    EXPECT_TRUE(tint.bActive);
-    EXPECT_EQ(tint.nMode, 0);
-    EXPECT_EQ(tint.nTime, 60);
-    EXPECT_EQ(tint.nPrevLevel, 255) << "the fade-out before it changed nothing";
+    const cScreenTint& tint = a.W().m_present.tint;
+    EXPECT_TRUE(tint.m_bActive);
+    EXPECT_EQ(tint.m_nMode, 0);
+    EXPECT_EQ(tint.m_nTime, 60);
+    // The set-up's level (0) became the previous one; had the fade-out
+    // before it been taken, that would have been the previous level of 255.
+    EXPECT_EQ(tint.m_nPrevLevel, 0) << "the fade-out before it changed nothing";
 }

@@ -35,14 +35,9 @@ TEST(CommandDispatch, EveryKindOfTheSchemaHasItsEntry) {
     EXPECT_EQ(FindCommandHandler(2, 0), nullptr);
 }
 
-TEST(CommandDispatch, TheKindsWithoutAHandlerYet) {
-    // The families of later work: graphics, messages and pictures. This
-    // list shrinks as they are written.
-    const std::vector<std::string> expected = {
-        "メッセージ", "グラフィックの変更", "エフェクトの実行", "キャラエフェクトの実行", "ピクチャーの表示",
-    };
+TEST(CommandDispatch, EveryKindHasAHandler) {
     std::vector<std::string> gaps;
     for (const cCommandHandler& h : CommandHandlers())
         if (!h.run) gaps.emplace_back(CommandKindName(h.nFamily, h.nKind));
-    EXPECT_EQ(gaps, expected);
+    EXPECT_TRUE(gaps.empty()) << "first kind without a handler: " << gaps.front();
 }

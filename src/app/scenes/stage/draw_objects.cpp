@@ -1,7 +1,7 @@
 // The objects of the stage on the screen: the hero, items, characters (each
 // through its character effect, with its mark) and shots (their pictures in
-// draw_shots_items.cpp), the running effects and the screen effect. Everything is read from the model as the last play
-// frame left it.
+// draw_shots_items.cpp), the running effects and the screen effect.
+// Everything is read from the model as the last play frame left it.
 #include <algorithm>
 
 #include "app/scenes/stage/draw_stage.h"
@@ -102,6 +102,8 @@ void cStageDrawer::DrawCharacter(DDSURFACEDATA* frame, const cChara& c) {
     if (effect) c.m_effect.m_State.FillPose(pose);
     DrawCharaEffect(frame, image, pose, m_CharaScratch);
     if (c.m_status.bMarkShown) DrawMark(frame, c.m_status.nMark, image.nX, image.nY, 32 * giant);
+    m_Overlays.DrawCharaGauges(frame, c, image.nX, image.nY, 32 * giant);
+    if (c.IsHero()) m_Overlays.DrawHeroBoxes(frame, *m_pWorld, static_cast<const cHero&>(c), image.nX, image.nY);
 }
 
 void cStageDrawer::DrawRunningEffects(DDSURFACEDATA* frame) {

@@ -31,12 +31,8 @@ struct cDrawStep {
     void (*draw)(cFrameToDraw& f);
 };
 
-void Nothing(cFrameToDraw&) {}
-
-// The order of a frame. Entries that draw nothing yet are the places where
-// the picture list, the hero's view, the display list, the HUD and the
-// screen tint go; the frame-rate display is drawn by the frame cycle after
-// the scene.
+// The order of a frame; the frame-rate display is drawn by the frame cycle
+// after the scene.
 const cDrawStep kDrawOrder[] = {
     {"the whole frame goes to the virtual back buffer while a screen effect runs",
      [](cFrameToDraw& f) { DDSetVirtualBackBuffer(f.world.m_screenEffect.Active()); }},
@@ -45,25 +41,28 @@ const cDrawStep kDrawOrder[] = {
      [](cFrameToDraw& f) {
          if (!f.scene.bPaused || !f.scene.bHideWhilePaused || f.flags.bFull) return;
          f.drawer.DrawBackgrounds(f.frame, 1);
+         f.drawer.Overlays().DrawTint(f.frame, f.world);
          f.bStop = true;
      }},
-    {"back pictures (the picture list, layer 0)", Nothing},
+    {"back pictures (the picture list, layer 0)",
+     [](cFrameToDraw& f) { f.drawer.Overlays().DrawPictures(f.frame, f.world, PICTURE_BACK); }},
     {"back blocks", [](cFrameToDraw& f) { f.drawer.DrawBlocks(f.frame, 0); }},
     {"hero, items, characters and shots, in order or layer by layer of Z",
      [](cFrameToDraw& f) { f.drawer.DrawObjects(f.frame, f.scene.bDrawByZ); }},
     {"front background layers", [](cFrameToDraw& f) { f.drawer.DrawBackgrounds(f.frame, 1); }},
     {"front blocks", [](cFrameToDraw& f) { f.drawer.DrawBlocks(f.frame, 1); }},
-    {"the hero's view", Nothing},
-    {"front pictures (the picture list, layer 1)", Nothing},
+    {"the hero's view", [](cFrameToDraw& f) { f.drawer.Overlays().DrawHeroView(f.frame, f.world); }},
+    {"front pictures (the picture list, layer 1)",
+     [](cFrameToDraw& f) { f.drawer.Overlays().DrawPictures(f.frame, f.world, PICTURE_FRONT); }},
     {"running effects", [](cFrameToDraw& f) { f.drawer.DrawRunningEffects(f.frame); }},
-    {"display list of messages and signs", Nothing},
+    {"display list of messages and signs", [](cFrameToDraw& f) { f.drawer.Overlays().DrawDisplayList(f.frame, f.world); }},
     {"the running screen effect", [](cFrameToDraw& f) { f.drawer.DrawScreenEffectStep(f.frame); }},
-    {"HUD bar and time", Nothing},
+    {"HUD bar and time", [](cFrameToDraw& f) { f.drawer.Overlays().DrawHud(f.frame, f.world); }},
     {"bottom text line",
      [](cFrameToDraw& f) {
          if (f.flags.bBottomLine) f.drawer.DrawBottomLine(f.frame, f.scene.strBottomLine);
      }},
-    {"screen tint", Nothing},
+    {"screen tint", [](cFrameToDraw& f) { f.drawer.Overlays().DrawTint(f.frame, f.world); }},
 };
 
 int Floor(double v) { return stage_math::TruncToInt(std::floor(v)); }

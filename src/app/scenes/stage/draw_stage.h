@@ -8,6 +8,7 @@
 
 #include "gfx/effects/effect_scratch.h"
 #include "gfx/effects/screen_effect_draw.h"
+#include "app/scenes/stage/stage_overlays.h"
 #include "stage/world/bad_input_log.h"
 
 class cStageWorld;
@@ -33,7 +34,7 @@ struct cDrawStageScene {
 
 class cStageDrawer : public cBackgroundPainter {
 public:
-    cStageDrawer(const cDatabase& db, cStagePictures& pictures) : m_Db(db), m_Pictures(pictures) {}
+    cStageDrawer(const cDatabase& db, cStagePictures& pictures) : m_Db(db), m_Pictures(pictures), m_Overlays(db) {}
 
     // One frame onto `frame` (the back buffer).
     void DrawStage(const cStageWorld& world, const cDrawStageFlags& flags, const cDrawStageScene& scene,
@@ -45,6 +46,8 @@ public:
     // The scratch surfaces of the effects (released with the drawer, before
     // the drawing layer goes).
     cEffectScratch& ScreenScratch() { return m_ScreenScratch; }
+    // Pictures, the hero's view, messages, the HUD and the tint.
+    cStageOverlays& Overlays() { return m_Overlays; }
 
     // ---- the parts of a frame, in the order the table calls them ----
     // Background layers of one pass (0 back, 1 front); in the back pass a
@@ -73,6 +76,7 @@ private:
     const cStageWorld* m_pWorld = nullptr;  // the model of the frame being drawn
     cEffectScratch m_ScreenScratch;
     cEffectScratch m_CharaScratch;
+    cStageOverlays m_Overlays;
     // What the drawing left out, said once per cause (not simulation state).
     cBadInputLog m_LeftOut;
 };

@@ -19,6 +19,7 @@
 #include "gfx/gfx_startup.h"
 #include "host/vk_codes.h"
 #include "input/input_system.h"
+#include "stage/presentation/display_list.h"
 #include "stage/world/stage_world.h"
 
 namespace {
@@ -159,8 +160,10 @@ void cStageScene::EndStage() {
     for (int i = 0; i < lives && !Aborted(); ++i) {
         GrantExtraLife(rt);
         RequestSound(rt, kSoundExtraLife);
-        // The extra-life sign over the hero belongs to the display list.
+        // The sign rises over the hero while the game waits.
+        const int32_t sign = AddExtraLifeSign(*m_pWorld);
         Wait(kExtraLifeWaitKind, false, kExtraLifeWaitFrames, false);
+        m_pWorld->m_present.RemoveDisplay(sign);
     }
     if (Aborted()) PostCloseRequest();
     m_Clear = cStageClear{};

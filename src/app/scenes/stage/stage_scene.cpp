@@ -29,6 +29,7 @@
 #include "input/input_system.h"
 #include "stage/effects/stage_effect_tables.h"
 #include "stage/inspect/state_json.h"
+#include "stage/presentation/presentation.h"
 #include "stage/world/stage_world.h"
 
 namespace {
@@ -94,6 +95,9 @@ void cStageScene::Init() {
     m_nNextScene = SCENE_TITLE;
     m_bSetUpFailed = false;
     FrameEnsureDrawingLayer(rt);
+    // The tint follows the rules of the drawing layer in use.
+    if (const cGraphics* g = GfxReady())
+        m_pWorld->m_ctx.tintRules = g->m_bDirect3D ? eTintRules::Blend : (g->Is8Bit() ? eTintRules::Palette : eTintRules::None);
     const bool entered = rt.Scenes().m_nPrevScene != SCENE_STAGE;
     m_pPictures->LoadBackgrounds(rt.Stages().working, m_pWorld->m_backs);
     if (entered) {
@@ -187,12 +191,12 @@ void cStageScene::PlayRequests() {
                 m_bRebuildShotSheets = true;
                 break;
             case REQUEST_RESET_DRAWING:
-                // The picture displays of the picture list start empty (the
-                // picture list comes with the messages and pictures).
+                // The picture list starts empty with the model; the bitmaps
+                // already loaded stay for the pictures shown again.
                 break;
             case REQUEST_VIEW_MASK:
-                // The hero's view is drawn from the view state of a later
-                // part of the stage's picture; its mask is built there.
+                // The hero's view is drawn from the hero's shape and sight;
+                // its hole is made again whenever the radius differs.
                 break;
             case REQUEST_ERROR_BOX:
                 // A code error of a flow: the model already limits it to one box per flow start.
@@ -293,6 +297,18 @@ eWaitEnd cStageScene::Wait(int kind, bool waitForKey, int count, bool noDelay) {
 }
 
 void cStageScene::DrawFrozen(DDSURFACEDATA*) { DrawStage(cDrawStageFlags{}); }
+
+void cStageScene::WaitFrame() { AdvanceWaitFrame(*m_pWorld); }
+
+void cStageScene::RunWait(int kind, bool waitForKey, int count, bool noDelay) {
+    // What the stage asked for before the wait (a message's sound) is heard as it begins.
+    PlayRequests();
+    Wait(kind, waitForKey, count, noDelay);
+}
+
+bool cStageScene::PictureSize(int number, int& width, int& height) {
+    return m_pDrawer->Overlays().PictureSize(number, width, height);
+}
 
 bool cStageScene::Aborted() const { return m_Runtime.closeHooks.bStageAbort.load(); }
 

@@ -46,6 +46,9 @@ public:
     // ---- what the model asks of the scene ----
     cCarriedIntoStage RestoreCarriedValues(cCharaData& heroStart) override;
     void OnFrameInput(const cStageInput& input) override;
+    void RunWait(int kind, bool waitForKey, int count, bool noDelay) override;
+    bool Closing() const override { return Aborted(); }
+    bool PictureSize(int number, int& width, int& height) override;
 
     // The wait loop: the stage stands still, drawn frozen, until `count`
     // frames have passed or (waitForKey) the confirm button is pressed. The
@@ -105,6 +108,7 @@ private:
     void DrawFrozen(DDSURFACEDATA* frame) override;
     bool Aborted() const override;
     void KeyEnded() override;
+    void WaitFrame() override;
 
     std::unique_ptr<cStageWorld> m_pWorld;
     std::unique_ptr<cStagePictures> m_pPictures;

@@ -82,6 +82,7 @@ eWaitEnd RunStageWait(cRuntime& rt, cStageWaitRecord record, cStageWaitHost& hos
             return eWaitEnd::Done;
         }
         previousButtons = buttons;
+        host.WaitFrame();
         host.DrawFrozen(DDBackBuffer());
         FramePresent(rt);
     }

@@ -31,6 +31,9 @@ public:
     virtual bool Aborted() const = 0;
     // The confirm button ended the wait: keep it from the hero.
     virtual void KeyEnded() = 0;
+    // One frame of the wait goes by, before it is drawn: what the game
+    // waits for moves on (a waiting message's time, an effect it waits for).
+    virtual void WaitFrame() {}
 
 protected:
     ~cStageWaitHost() = default;
