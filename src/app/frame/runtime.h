@@ -62,6 +62,9 @@ struct cRuntime {
     // Replay recordings: [0] the current attempt, or the replay chosen on the
     // title for playback; [1] the attempt before it.
     std::shared_ptr<cReplayData> pReplay[2];
+    // The play record as each recording's attempt started (a replay's
+    // snapshot; [0] of a replay chosen for playback is the one it carries).
+    std::shared_ptr<cPlayData> pReplayStart[2];
     // The running stage, published by the scene manager while scene 4 exists.
     cStageScene* pStage = nullptr;
     // Devices of the game side.
