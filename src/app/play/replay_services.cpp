@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/frame/runtime.h"
 #include "app/play/play_session.h"
@@ -68,8 +69,10 @@ void StartReplayAttempt(cRuntime& rt, cSetStageOptions& o) {
     if (!RecordingReplays(rt)) return;
     // The attempt that ends becomes the previous one; the previous one's
     // storage takes the new attempt.
-    ReplayRecording(rt, 1);
-    ReplayStart(rt, 1);
+    for (int b = 0; b < REPLAY_BUFFERS; ++b) {
+        ReplayRecording(rt, b);
+        ReplayStart(rt, b);
+    }
     std::swap(rt.pReplay[0], rt.pReplay[1]);
     std::swap(rt.pReplayStart[0], rt.pReplayStart[1]);
     cReplayData& current = ReplayRecording(rt, 0);
@@ -130,8 +133,12 @@ bool LoadReplayForPlay(cRuntime& rt, const std::string& path, ePathTrust trust) 
 }
 
 std::string ProposedReplayName(const cRuntime& rt) {
-    if (!rt.pPlayData) return {};
-    return ProposeReplayFileName(rt.pPlayData->m_strStageKey,
+    if (!rt.pPlayData || rt.pPlayData->m_strStageKey.empty()) return {};
+    // The key's file name alone (a stage the player opened may carry a
+    // folder of any form).
+    const std::vector<std::string> parts = SplitGamePath(rt.pPlayData->m_strStageKey);
+    if (parts.empty()) return {};
+    return ProposeReplayFileName(parts.back(),
                                  [](const std::string& name) { return GamePathExists(name, ePathTrust::Player); });
 }
 

@@ -1,0 +1,171 @@
+// Recording attempts at a stage and F1 / F2: which attempt each key saves,
+// the refusal without an attempt, and the stage standing still while the
+// save dialog is open.
+#include "app/play/replay_save_keys.h"
+#include "replay_fixture.h"
+
+namespace {
+
+using eAction = cReplaySaveKeys::eAction;
+
+// Keys held frame after frame: what each frame asks for.
+TEST(ReplaySaveKeys, WhichBufferAndHowOftenARefusalSounds) {
+    struct Case {
+        const char* name;
+        bool f1, f2, hasCurrent, hasPrevious;
+        int frames;
+        int saves, refusals, buffer;
+    } cases[] = {
+        {"F1 saves the current attempt", true, false, true, true, 1, 1, 0, 0},
+        {"F2 saves the attempt before it", false, true, true, true, 1, 1, 0, 1},
+        {"F1 and F2 together save the current attempt", true, true, true, true, 1, 1, 0, 0},
+        {"F1 without an attempt: refused once per 60 frames", true, false, false, true, 130, 0, 3, 0},
+        {"F2 without an attempt before: refused", false, true, true, false, 59, 0, 1, 1},
+        {"no key: nothing", false, false, false, false, 100, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cReplaySaveKeys keys;
+        int saves = 0, refusals = 0, buffer = -1;
+        for (int f = 0; f < c.frames; ++f) {
+            const cReplaySaveKeys::cStep step = keys.Step(c.f1, c.f2, c.hasCurrent, c.hasPrevious);
+            if (step.action == eAction::None) continue;
+            (step.action == eAction::Save ? saves : refusals) += 1;
+            buffer = step.buffer;
+        }
+        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(refusals, c.refusals);
+        if (saves + refusals > 0) EXPECT_EQ(buffer, c.buffer);
+    }
+}
+
+TEST(ReplaySaveKeys, AKeyStillHeldAfterTheDialogCountsOnlyOnceLetGo) {
+    cReplaySaveKeys keys;
+    ASSERT_EQ(keys.Step(true, false, true, true).action, eAction::Save);
+    keys.DialogClosed();
+    for (int f = 0; f < 100; ++f) EXPECT_EQ(keys.Step(true, false, true, true).action, eAction::None);
+    EXPECT_EQ(keys.Step(false, false, true, true).action, eAction::None);
+    EXPECT_EQ(keys.Step(false, true, true, true).action, eAction::Save);
+}
+
+class ReplayRecord : public cReplayScene {};
+
+TEST_F(ReplayRecord, AnAttemptIsRecordedFrameByFrameWithItsStartAndSeed) {
+    Enter(Stage1(), 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    const int before = PlayFrames();
+    PlayWithKeys(40);
+    const cReplayData& current = *runtime->pReplay[0];
+    EXPECT_EQ(current.Frames(), PlayFrames());
+    EXPECT_EQ(PlayFrames() - before, 40);
+    EXPECT_GT(current.m_vecDirValues.size(), 2u) << "directions as runs";
+    EXPECT_LT(current.m_vecDirValues.size(), 40u);
+    EXPECT_EQ(static_cast<uint32_t>(current.m_nSeed), Stage()->World().m_nSeed);
+    // The play record as the attempt started.
+    EXPECT_EQ(ReplayStart(*runtime, 0).m_nLives, runtime->Play().m_nStartLives);
+    EXPECT_EQ(ReplayStart(*runtime, 0).m_strStageKey, "data\\stg4\\small.");
+    EXPECT_TRUE(runtime->pReplay[1]->Empty()) << "no attempt before the first";
+}
+
+TEST_F(ReplayRecord, F2RightAfterARetrySavesTheAttemptBeforeTheRetry) {
+    Enter(Stage1(), 3);  // free play offers the retry
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    PlayWithKeys(30);
+    const int32_t seed = runtime->pReplay[0]->m_nSeed;
+    const int64_t frames = runtime->pReplay[0]->Frames();
+    const std::vector<int16_t> dirs = runtime->pReplay[0]->m_vecDirValues;
+
+    Tap(host::vk::Space);
+    ASSERT_EQ(State(), STAGE_PAUSE);
+    Sm().Frame();
+    Tap(host::vk::Down);
+    Sm().Frame();
+    Tap(kZ);  // "リトライ"
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    EXPECT_TRUE(runtime->pReplay[0]->Empty());
+
+    Tap(kF2);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].buffer, 1);
+    const cReplayData& previous = *runtime->pReplay[1];
+    EXPECT_EQ(previous.m_nSeed, seed);
+    EXPECT_EQ(previous.Frames(), frames);
+    EXPECT_EQ(previous.m_vecDirValues, dirs);
+}
+
+TEST_F(ReplayRecord, F1AndF2TogetherSaveTheCurrentAttempt) {
+    Enter(Stage1(), 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    PlayWithKeys(10);
+    keys.Press(kF1);
+    keys.Press(kF2);
+    Sm().Frame();
+    keys.keys.clear();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].buffer, 0);
+}
+
+TEST_F(ReplayRecord, NoDialogWithoutAnAttemptAndNoneWhenReplaysAreOff) {
+    Enter(Stage1(), 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    PlayWithKeys(5);
+    Tap(kF2);  // no attempt before this one
+    EXPECT_TRUE(saves.empty());
+
+    runtime->System().m_bReplay = 0;
+    Sm().DestroyAll();
+    Enter(Stage1(), 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    PlayWithKeys(5);
+    Tap(kF1);
+    EXPECT_TRUE(saves.empty());
+    EXPECT_TRUE(!runtime->pReplay[0] || runtime->pReplay[0]->Empty()) << "nothing is recorded";
+}
+
+// While the dialog is open the stage stands where it stood; afterwards it
+// goes on from that very frame, and the dialog's frame is no frame of the
+// recording.
+TEST_F(ReplayRecord, TheStageStandsStillWhileTheDialogIsOpen) {
+    Enter(Stage1(), 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    PlayWithKeys(20);
+    const int frames = PlayFrames();
+    const uint64_t hash = Stage()->World().StateHash();
+    const int64_t recorded = runtime->pReplay[0]->Frames();
+
+    keys.Press(kF1);
+    Sm().Frame();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].playFrames, frames);
+    EXPECT_EQ(saves[0].stateHash, hash);
+    EXPECT_EQ(saves[0].recordedFrames, recorded);
+    EXPECT_EQ(PlayFrames(), frames) << "the dialog's frame plays nothing";
+    EXPECT_EQ(Stage()->World().StateHash(), hash);
+    EXPECT_EQ(runtime->pReplay[0]->Frames(), recorded);
+
+    // F1 still held plays on and does not open the dialog again.
+    Sm().Frame();
+    EXPECT_EQ(PlayFrames(), frames + 1);
+    EXPECT_EQ(runtime->pReplay[0]->Frames(), recorded + 1);
+    for (int i = 0; i < 5; ++i) Sm().Frame();
+    EXPECT_EQ(saves.size(), 1u);
+    keys.Release(kF1);
+}
+
+// Entering another stage starts without the recordings of the last one: F2
+// must not save an attempt at one stage with another stage's data.
+TEST_F(ReplayRecord, EnteringAStageForgetsTheRecordingsOfTheStageBefore) {
+    Enter(Stage1(), 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    PlayWithKeys(10);
+    Sm().DestroyAll();
+    cStageData other = Stage1();
+    other.m_strName = "other";
+    Enter(other, 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    EXPECT_TRUE(runtime->pReplay[1]->Empty());
+    Tap(kF2);
+    EXPECT_TRUE(saves.empty());
+}
+
+}  // namespace
