@@ -144,6 +144,7 @@ TEST_F(ReplayPlayback, EveryLoopStartsFromThePlayRecordTheReplayCarries) {
     for (int loop = 0; loop < 2; ++loop) {
         SCOPED_TRACE(loop);
         ASSERT_TRUE(Reach(STAGE_PLAY));
+        EXPECT_EQ(Stage()->World().m_nSeed, 4242u) << "the replay's seed";
         cPlayData& play = runtime->Play();
         EXPECT_EQ(play.m_nLives, 7);
         EXPECT_EQ(play.m_nTotalScore, 1234);
