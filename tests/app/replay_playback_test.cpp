@@ -198,4 +198,32 @@ TEST_F(ReplayPlayback, TheHerosDeathStartsTheReplayAgain) {
     EXPECT_FALSE(Stage()->World().HeroDead());
 }
 
+// A clear in a replay shows the result screen; once the viewer confirms,
+// the replay starts again from its beginning and its play record (the
+// clear's totals and carried values are not kept).
+TEST_F(ReplayPlayback, TheClearStartsTheReplayAgainAfterTheResultScreen) {
+    cPlayData start;
+    start.NewGame(4, false);
+    start.m_nTotalScore = 600;
+    start.SetStagePath("data\\stg4\\small.stg4_576");
+    WriteReplay("user_data\\rpl4\\clear.rpl4_576", start, 300);
+    ASSERT_TRUE(StartReplay("user_data\\rpl4\\clear.rpl4_576"));
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    for (int i = 0; i < 20; ++i) Sm().Frame();
+    runtime->Play().m_nStageScore = 250;
+    Stage()->World().m_nEndRequest = END_CLEAR;
+    ASSERT_TRUE(RunUntil([&] { return State() != STAGE_PLAY; }));
+    ASSERT_EQ(State(), STAGE_RESULT);
+    EXPECT_EQ(runtime->Play().m_nTotalScore, 850);
+    for (int i = 0; i < 60; ++i) Sm().Frame();
+    keys.Press(kZ);
+    ASSERT_TRUE(RunUntil([&] { return State() == STAGE_BANNER; }));
+    keys.keys.clear();
+    EXPECT_EQ(Sm().m_nScene, SCENE_STAGE);
+    EXPECT_EQ(PlayFrames(), 0);
+    EXPECT_EQ(runtime->Play().m_nTotalScore, 600);
+    EXPECT_EQ(runtime->Play().m_nStageScore, 0);
+    EXPECT_EQ(PlayOneLoop().size(), 300u) << "the whole recording again";
+}
+
 }  // namespace

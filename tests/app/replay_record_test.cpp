@@ -2,6 +2,7 @@
 // the refusal without an attempt, and the stage standing still while the
 // save dialog is open.
 #include "app/play/replay_save_keys.h"
+#include "data/user/replay_file.h"
 #include "replay_fixture.h"
 
 namespace {
@@ -152,18 +153,52 @@ TEST_F(ReplayRecord, TheStageStandsStillWhileTheDialogIsOpen) {
     keys.Release(kF1);
 }
 
-// Entering another stage starts without the recordings of the last one: F2
-// must not save an attempt at one stage with another stage's data.
-TEST_F(ReplayRecord, EnteringAStageForgetsTheRecordingsOfTheStageBefore) {
+// Each attempt keeps the stage it was played on: entered from the map, the
+// next stage's F2 saves the last attempt at the stage before with that
+// stage and under its name (never with the stage that plays now).
+TEST_F(ReplayRecord, F2OnTheNextStageSavesTheLastAttemptWithItsOwnStage) {
+    savePath = "user_data\\rpl4\\before.rpl4_576";
     Enter(Stage1(), 3);
     ASSERT_TRUE(Reach(STAGE_PLAY));
-    PlayWithKeys(10);
+    PlayWithKeys(25);
     Sm().DestroyAll();
     cStageData other = Stage1();
     other.m_strName = "other";
     Enter(other, 3);
+    runtime->Play().SetStagePath("data\\stg4\\other.stg4_576");
     ASSERT_TRUE(Reach(STAGE_PLAY));
-    EXPECT_TRUE(runtime->pReplay[1]->Empty());
+    EXPECT_EQ(runtime->pReplay[1]->Frames(), 25);
+    EXPECT_EQ(ProposedReplayName(*runtime, 1), "small_00.rpl4_576");
+    EXPECT_EQ(ProposedReplayName(*runtime, 0), "other_00.rpl4_576");
+    Tap(kF2);
+    ASSERT_EQ(saves.size(), 1u);
+    cStageData stage;
+    cReplayData recording;
+    cPlayData start;
+    ASSERT_EQ(LoadReplayFile(savePath, stage, recording, start), eUserFileLoad::Loaded);
+    EXPECT_EQ(stage.m_strName, "small");
+    EXPECT_EQ(recording.Frames(), 25);
+    EXPECT_EQ(start.m_strStageKey, "data\\stg4\\small.");
+}
+
+// A replay watched from the title is no attempt of the player's: the stage
+// played next has nothing to save with F2.
+TEST_F(ReplayRecord, AWatchedReplayIsNoAttemptToSave) {
+    savePath = "user_data\\rpl4\\small_00.rpl4_576";
+    Enter(Stage1(), 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    PlayWithKeys(10);
+    Tap(kF1);
+    Sm().DestroyAll();
+    runtime->Session().m_nGameMode = REPLAY_GAME_MODE;
+    ASSERT_TRUE(LoadReplayForPlay(*runtime, savePath, ePathTrust::Player));
+    EnterScene();
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    for (int i = 0; i < 20; ++i) Sm().Frame();
+    Sm().DestroyAll();
+    saves.clear();
+    Enter(Stage1(), 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
     Tap(kF2);
     EXPECT_TRUE(saves.empty());
 }

@@ -38,6 +38,7 @@ protected:
         for (int f = 0; f < 90; ++f) current.Record(static_cast<uint16_t>(f < 45 ? 2 : 1), 0);
         ReplayStart(rt, 0).NewGame(3, false);
         ReplayStart(rt, 0).m_nTotalScore = 500;
+        ReplayAttempt(rt, 0).stage = std::make_shared<const cStageData>(SmallStage());
     }
     void TearDown() override {
         GfxShutDown(false);
@@ -74,7 +75,7 @@ TEST_F(ReplaySaveRequest, TheProposedNameIsWrittenAndReadsBack) {
     EXPECT_TRUE(boxes.empty());
     // The next save proposes the next name.
     ForgetGamePathCache();
-    EXPECT_EQ(ProposedReplayName(*runtime), "cave_01.rpl4_576");
+    EXPECT_EQ(ProposedReplayName(*runtime, 0), "cave_01.rpl4_576");
 }
 
 TEST_F(ReplaySaveRequest, CancelOrNoToWritingOverLeavesEveryFileAsItWas) {

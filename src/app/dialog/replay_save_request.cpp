@@ -8,7 +8,7 @@
 #include "data/user/user_file_names.h"
 #include "text/sjis_text.h"
 
-cSaveDialogSetup ReplaySaveDialogSetup(const cRuntime& rt) {
+cSaveDialogSetup ReplaySaveDialogSetup(cRuntime& rt, int buffer) {
     const std::string extension = ReplayExtension();
     cSaveDialogSetup s;
     s.titleUtf8 = "保存先のファイル選択";
@@ -16,12 +16,13 @@ cSaveDialogSetup ReplaySaveDialogSetup(const cRuntime& rt) {
     s.filterUtf8 = "ReplayFile ( *." + extension + " )";
     s.patterns = "*." + extension;
     s.defaultExtension = extension;
-    s.proposedName = ProposedReplayName(rt);
+    s.proposedName = ProposedReplayName(rt, buffer);
     return s;
 }
 
 int SaveReplayThroughDialog(cRuntime& rt, int buffer) {
-    const std::string path = RunSaveFileDialog(ReplaySaveDialogSetup(rt));
+    if (!HasReplayRecording(rt, buffer)) return 0;
+    const std::string path = RunSaveFileDialog(ReplaySaveDialogSetup(rt, buffer));
     if (path.empty()) return 0;
     if (!WriteReplay(rt, buffer, path)) {
         ErrorBoxF(kReplayNotSaved, ToUtf8Lenient(path).c_str());

@@ -12,8 +12,8 @@ struct cRuntime;
 
 // The dialog of a replay save: "保存先のファイル選択" over "user_data\rpl4\",
 // the replay extension of this data version as filter and default extension,
-// and the proposed name of the running stage.
-cSaveDialogSetup ReplaySaveDialogSetup(const cRuntime& rt);
+// and the proposed name of buffer `buffer`'s stage.
+cSaveDialogSetup ReplaySaveDialogSetup(cRuntime& rt, int buffer);
 
 // Saves buffer `buffer` through the dialog: 1 when the replay was written;
 // 0 when the player cancelled (nothing written) or the file could not be

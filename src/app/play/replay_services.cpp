@@ -41,20 +41,23 @@ cReplayData& ReplayRecording(cRuntime& rt, int buffer) {
     return *slot;
 }
 
-cPlayData& ReplayStart(cRuntime& rt, int buffer) {
-    auto& slot = rt.pReplayStart[ValidBuffer(buffer) ? buffer : 0];
-    if (!slot) slot = std::make_shared<cPlayData>();
+cReplayAttempt& ReplayAttempt(cRuntime& rt, int buffer) {
+    auto& slot = rt.pReplayAttempt[ValidBuffer(buffer) ? buffer : 0];
+    if (!slot) slot = std::make_shared<cReplayAttempt>();
     return *slot;
 }
 
+cPlayData& ReplayStart(cRuntime& rt, int buffer) { return ReplayAttempt(rt, buffer).start; }
+
 bool HasReplayRecording(const cRuntime& rt, int buffer) {
-    return ValidBuffer(buffer) && rt.pReplay[buffer] && !rt.pReplay[buffer]->Empty();
+    return ValidBuffer(buffer) && rt.pReplay[buffer] && !rt.pReplay[buffer]->Empty() && rt.pReplayAttempt[buffer] &&
+           rt.pReplayAttempt[buffer]->stage;
 }
 
 void ClearReplayRecordings(cRuntime& rt) {
     for (int b = 0; b < REPLAY_BUFFERS; ++b) {
         if (rt.pReplay[b]) rt.pReplay[b]->Reset();
-        if (rt.pReplayStart[b]) *rt.pReplayStart[b] = cPlayData();
+        if (rt.pReplayAttempt[b]) *rt.pReplayAttempt[b] = cReplayAttempt();
     }
 }
 
@@ -71,16 +74,20 @@ void StartReplayAttempt(cRuntime& rt, cSetStageOptions& o) {
     // storage takes the new attempt.
     for (int b = 0; b < REPLAY_BUFFERS; ++b) {
         ReplayRecording(rt, b);
-        ReplayStart(rt, b);
+        ReplayAttempt(rt, b);
     }
     std::swap(rt.pReplay[0], rt.pReplay[1]);
-    std::swap(rt.pReplayStart[0], rt.pReplayStart[1]);
+    std::swap(rt.pReplayAttempt[0], rt.pReplayAttempt[1]);
     cReplayData& current = ReplayRecording(rt, 0);
     current.Reset();
     host::Host* h = host::TryGet();
     current.m_nSeed = static_cast<int32_t>(h ? h->NowMs() : 0);
     o.seed = static_cast<uint32_t>(current.m_nSeed);
-    o.pAttemptStart = &ReplayStart(rt, 0);
+    cReplayAttempt& attempt = ReplayAttempt(rt, 0);
+    o.pAttemptStart = &attempt.start;
+    // The stage as loaded for this attempt (commands change only the working
+    // copy), so that the attempt can still be saved once another stage plays.
+    attempt.stage = std::make_shared<const cStageData>(rt.Stages().pristine);
 }
 
 void RecordReplayFrame(cRuntime& rt, uint16_t directions, uint16_t buttons) {
@@ -119,10 +126,9 @@ bool LoadReplayForPlay(cRuntime& rt, const std::string& path, ePathTrust trust) 
     }
     rt.Stages().pristine = std::move(*stage);
     rt.Stages().RestoreWorking();
+    ClearReplayRecordings(rt);
     ReplayRecording(rt, 0) = std::move(recording);
     ReplayStart(rt, 0) = progress;
-    ReplayRecording(rt, 1).Reset();
-    ReplayStart(rt, 1) = cPlayData();
     rt.Play() = std::move(progress);
     // Where the replay came from, as a free play remembers its file.
     cPlaySession& session = rt.Session();
@@ -132,18 +138,21 @@ bool LoadReplayForPlay(cRuntime& rt, const std::string& path, ePathTrust trust) 
     return true;
 }
 
-std::string ProposedReplayName(const cRuntime& rt) {
-    if (!rt.pPlayData || rt.pPlayData->m_strStageKey.empty()) return {};
+std::string ProposedReplayName(cRuntime& rt, int buffer) {
+    std::string key = ReplayStart(rt, buffer).m_strStageKey;
+    if (key.empty() && rt.pPlayData) key = rt.pPlayData->m_strStageKey;
     // The key's file name alone (a stage the player opened may carry a
     // folder of any form).
-    const std::vector<std::string> parts = SplitGamePath(rt.pPlayData->m_strStageKey);
+    const std::vector<std::string> parts = SplitGamePath(key);
     if (parts.empty()) return {};
     return ProposeReplayFileName(parts.back(),
                                  [](const std::string& name) { return GamePathExists(name, ePathTrust::Player); });
 }
 
 bool WriteReplay(cRuntime& rt, int buffer, const std::string& gamePath) {
-    if (!ValidBuffer(buffer)) return false;
-    return SaveReplayFile(gamePath, rt.Stages().pristine, ReplayRecording(rt, buffer), ReplayStart(rt, buffer),
-                          rt.PlaySaveRules());
+    if (!HasReplayRecording(rt, buffer)) return false;
+    cReplayAttempt& attempt = ReplayAttempt(rt, buffer);
+    // The writer takes a record it may fix up for saving: a copy of the stage.
+    cStageData stage = *attempt.stage;
+    return SaveReplayFile(gamePath, stage, ReplayRecording(rt, buffer), attempt.start, rt.PlaySaveRules());
 }

@@ -9,12 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+
 #include "data/game_path.h"
+#include "data/user/play_data.h"
 
 struct cRuntime;
 struct cSetStageOptions;
 class cReplayData;
-class cPlayData;
+class cStageData;
+
+// What a recording's attempt started from.
+struct cReplayAttempt {
+    cPlayData start;                          // the play record as the attempt began
+    std::shared_ptr<const cStageData> stage;  // the stage as loaded for it (null: none recorded)
+};
 
 inline constexpr int REPLAY_GAME_MODE = 4;
 inline constexpr int REPLAY_PLAY_KIND = 3;
@@ -25,21 +34,23 @@ bool PlayingReplay(const cRuntime& rt);
 // Attempts are recorded: any game but a replay, when the project allows replays.
 bool RecordingReplays(const cRuntime& rt);
 
-// Buffer `buffer` (0 or 1) and the play record its attempt started from,
-// made empty when missing.
+// Buffer `buffer` (0 or 1) and what its attempt started from, made empty
+// when missing.
 cReplayData& ReplayRecording(cRuntime& rt, int buffer);
+cReplayAttempt& ReplayAttempt(cRuntime& rt, int buffer);
 cPlayData& ReplayStart(cRuntime& rt, int buffer);
-// Whether buffer `buffer` holds an attempt (at least one direction run).
+// Whether buffer `buffer` holds a recorded attempt (at least one direction
+// run, and the stage it was played on). A replay loaded for playback is none.
 bool HasReplayRecording(const cRuntime& rt, int buffer);
-// Both buffers emptied (seed, runs, playback position): the stage they were
-// recorded on is no longer the one that plays.
+// Both buffers emptied (seed, runs, playback position, start).
 void ClearReplayRecordings(cRuntime& rt);
 
 // Every set-up of the stage, before the model's. Playback: the replay's
 // seed and play record, playback from its first frame. Recording: buffer 1
 // takes over buffer 0, and buffer 0 starts empty with the clock's
-// millisecond time as its seed and receives the play record as the attempt
-// starts. Otherwise the options stay (the previous seed is kept).
+// millisecond time as its seed, receives the play record as the attempt
+// starts and keeps the stage as loaded. Otherwise the options stay (the
+// previous seed is kept).
 void StartReplayAttempt(cRuntime& rt, cSetStageOptions& options);
 // A play frame's input as the hero got it, appended to buffer 0 when
 // attempts are recorded.
@@ -57,8 +68,9 @@ inline constexpr const char* kReplayNotSaved = "リプレイファイル %s を�
 bool IsReplayFileName(std::string_view name);
 
 // Loads a replay for playback: its stage becomes the stage records, its
-// recording buffer 0 (buffer 1 emptied), its play record (files of version
-// 173 on) the play record and the start of every loop of the playback; an
+// recording buffer 0 (buffer 1 emptied; neither counts as a recorded
+// attempt), its play record (files of version 173 on) the play record and
+// the start of every loop of the playback; an
 // older file starts from the play record as it stands. Everything is read
 // into copies first: a file that cannot be read (or holds no frame) changes
 // nothing, is told with a message and gives false, and the caller stays
@@ -66,11 +78,13 @@ bool IsReplayFileName(std::string_view name);
 // Remembers the file as the session's file.
 bool LoadReplayForPlay(cRuntime& rt, const std::string& path, ePathTrust trust);
 
-// The name the save dialog proposes for the running stage (without its
-// folder): the stage key's name with "_ij" and the replay extension, the
-// first pair of digits not taken in "user_data\rpl4\"; "" without a stage.
-std::string ProposedReplayName(const cRuntime& rt);
-// Writes buffer `buffer` with its play record and the stage as it was
-// loaded to `gamePath` (a name the player chose). False (one report line)
-// when it cannot be written; the recording stays as it was.
+// The name the save dialog proposes for buffer `buffer` (without its
+// folder): the name of its stage's key with "_ij" and the replay extension,
+// the first pair of digits not taken in "user_data\rpl4\"; "" without a
+// stage key.
+std::string ProposedReplayName(cRuntime& rt, int buffer);
+// Writes buffer `buffer` with its play record and the stage it was played
+// on to `gamePath` (a name the player chose). False (one report line) when
+// it cannot be written (or holds no recorded attempt); the recording stays
+// as it was.
 bool WriteReplay(cRuntime& rt, int buffer, const std::string& gamePath);

@@ -101,10 +101,8 @@ void cStageScene::Init() {
         m_pPictures->PrepareShotSheets();
         m_pPictures->LoadDatabasePictures(*rt.pDatabase);
         // A replay plays from the play record it carries, as it was when
-        // its attempt started. Any other stage starts without recordings:
-        // those of the stage played before belong to that stage.
+        // its attempt started.
         if (!PlayingReplay(rt)) {
-            ClearReplayRecordings(rt);
             ResetGameTotals(rt);
             LoseLife(rt);
         }
