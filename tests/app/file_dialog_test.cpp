@@ -100,17 +100,19 @@ TEST(FileDialogListing, ChosenNamesFindTheirFilesThroughTheGamePaths) {
     Touch(game / ("data/stg4/" + sjisName));
     Touch(game / "data/stg4/森.stg4_576");
     Touch(game / "data/stg4/Cave.stg4_576");
-    // A replay in the stage folder is not offered there.
+    // A replay in the stage folder is offered there too; other files are not.
     Touch(game / "data/stg4/cave.rpl4_576");
+    Touch(game / "data/stg4/notes.txt");
 
     cFileDialog dialog(StageFileDialogSetup());
-    ASSERT_EQ(dialog.Files().size(), 3u);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(dialog.Files().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
         std::string disk = GamePathOnDisk(dialog.PathOf(i));
         EXPECT_TRUE(std::filesystem::is_regular_file(disk)) << dialog.Files()[i].shownName << " -> " << disk;
     }
-    EXPECT_EQ(dialog.PathOf(0), "data\\stg4\\Cave.stg4_576");
-    EXPECT_EQ(dialog.PathOf(1), "data\\stg4\\" + sjisName);
+    EXPECT_EQ(dialog.PathOf(0), "data\\stg4\\cave.rpl4_576");
+    EXPECT_EQ(dialog.PathOf(1), "data\\stg4\\Cave.stg4_576");
+    EXPECT_EQ(dialog.PathOf(2), "data\\stg4\\" + sjisName);
 }
 
 TEST(FileDialogKeys, CursorPagesScrollingDecideAndCancel) {

@@ -1,6 +1,7 @@
 // The names of following parts, and which stored stage names may
 // be opened at all.
 #include "app/play/play_start.h"
+#include "app/play/replay_services.h"
 #include "play_fixture.h"
 
 namespace {
@@ -59,12 +60,16 @@ TEST(PlayNames, StoredStageNamesStayInTheGameFolder) {
     for (const Case& c : cases) EXPECT_EQ(IsStoredStageNameAllowed(c.name), c.allowed) << c.name;
 }
 
-TEST(PlayNames, FreePlayDialogOffersStageFilesOnly) {
+TEST(PlayNames, StageFilesPlayFreelyAndReplaysPlayBack) {
     EXPECT_TRUE(IsFreePlayStageFileName("cave-1.stg4_576"));
     EXPECT_TRUE(IsFreePlayStageFileName("CAVE.STG4_001"));
     EXPECT_FALSE(IsFreePlayStageFileName("cave-1_00.rpl4_576"));
     EXPECT_FALSE(IsFreePlayStageFileName("cave.stg4"));
     EXPECT_FALSE(IsFreePlayStageFileName("stg4_576"));
+    EXPECT_TRUE(IsReplayFileName("user_data\\rpl4\\cave_00.rpl4_576"));
+    EXPECT_TRUE(IsReplayFileName("CAVE_00.RPL4_172"));
+    EXPECT_FALSE(IsReplayFileName("cave.rpl4_57"));
+    EXPECT_FALSE(IsReplayFileName("cave.stg4_576"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/play/play_start.h"
+#include "app/play/replay_services.h"
 #include "app/scenes/title_requests.h"
 #include "data/stage/stage_store.h"
 #include "data/user/replay_data.h"
@@ -90,11 +91,13 @@ TEST_F(TitleRequests, AReplayThatCannotBeReadChangesNothing) {
     EXPECT_EQ(CloseRequestCount(), 0) << "the title stays; nothing closes";
 }
 
-TEST_F(TitleRequests, AReplayWithoutAHeroIsRefusedAsAStageWouldBe) {
+TEST_F(TitleRequests, AReplayWithoutAHeroIsRefusedAndTheTitleStays) {
     WriteReplay("user_data\\rpl4\\empty.rpl4_576", "empty", false);
     EXPECT_FALSE(LoadReplayForPlay(Rt(), "user_data\\rpl4\\empty.rpl4_576", ePathTrust::GameData));
     ExpectUnchanged();
-    EXPECT_EQ(CloseRequestCount(), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "主人公が配置されていないのでプレイできません！");
+    EXPECT_EQ(CloseRequestCount(), 0);
 }
 
 TEST_F(TitleRequests, CommandLineStartsGoStraightToTheStage) {

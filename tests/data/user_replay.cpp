@@ -61,6 +61,20 @@ TEST(UserReplay, PlaybackEndsWithTheShorterChannel) {
     EXPECT_EQ(PlayAll(r, 100).size(), 2u);
 }
 
+TEST(UserReplay, PlaybackNeverReadsPastTheValuesOrTheLengths) {
+    // The loader refuses such lists; a recording made another way still
+    // plays only the runs that have both a value and a length.
+    cReplayData r;
+    r.m_vecDirValues = {1, 2, 4};
+    r.m_vecDirLengths = {2};
+    r.m_vecButtonValues = {3};
+    r.m_vecButtonLengths = {5, 5, 5};
+    EXPECT_EQ(PlayAll(r, 100).size(), 2u);
+    r.ResetPlayback();
+    r.m_vecDirLengths = {1, 1, 1, 1, 1};
+    EXPECT_EQ(PlayAll(r, 100).size(), 3u);
+}
+
 TEST(UserReplay, RunsOfNoLengthPlayOneFrameInsteadOfForever) {
     cReplayData r;
     r.m_vecDirValues = {1, 2};

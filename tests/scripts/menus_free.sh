@@ -43,7 +43,9 @@ check "a damaged replay is told and keeps the title" \
   "[ $? -eq 0 ] && grep -q 'broken.rpl4_576 が読み込めません' '$game/Report_Game.txt' && ! grep -q 'Scene -> 4' '$game/EC_Game.txt'"
 
 # The title's free-play entry: three downs, decide; the dialog lists the
-# stage folder (a replay there is not offered); decide takes the first file.
+# stage folder with its stage files and replays by name; one down and decide
+# take the stage, decide on the first row the replay, which plays back (its
+# seed is the replay's).
 cp "$game/elsewhere/meadow.stg4_576" "$game/data/stg4/"
 cp "$game/user_data/rpl4/meadow_00.rpl4_576" "$game/data/stg4/aaa.rpl4_576"
 cat > "$game/keys.txt" <<'KEYS'
@@ -51,11 +53,17 @@ cat > "$game/keys.txt" <<'KEYS'
 42 Down
 44 Down
 48 Z
-60 Z
+58 Down
+62 Z
 KEYS
-"$bin" --headless --trace --frames 120 --input "$game/keys.txt" --shot 56:"$game/dialog.png" --game "$game" >/dev/null 2>"$game/err"
+"$bin" --headless --trace --frames 120 --input "$game/keys.txt" --shot 56:"$game/dialog.png" --state 120:"$game/free.json" \
+  --game "$game" >/dev/null 2>"$game/err"
 check "the stage file dialog picks a stage and free play starts" "[ $? -eq 0 ] && grep -q 'Scene 0 -> 4' '$game/EC_Game.txt'"
 check "the dialog was drawn" "head -c 8 '$game/dialog.png' | grep -q PNG"
+check "free play of the stage has a seed of its own" "grep -q '\"scene\":4' '$game/free.json' && ! grep -q '\"seed\":7,' '$game/free.json'"
+printf '40 Down\n42 Down\n44 Down\n48 Z\n60 Z\n' > "$game/keys4.txt"
+"$bin" --headless --trace --frames 120 --input "$game/keys4.txt" --state 120:"$game/replay.json" --game "$game" >/dev/null 2>"$game/err"
+check "a replay chosen in the stage file dialog plays back" "[ $? -eq 0 ] && grep -q '\"scene\":4.*\"seed\":7,' '$game/replay.json'"
 
 # The same with X in the dialog: the title stays.
 printf '40 Down\n42 Down\n44 Down\n48 Z\n60 X\n' > "$game/keys2.txt"

@@ -65,7 +65,6 @@ std::string FoldAll(const std::string& s) {
     return r;
 }
 
-// At most `cells` characters of a Shift-JIS text; a longer one ends in "…".
 std::string FitSjis(const std::string& sjis, int cells) {
     std::vector<size_t> starts;
     for (size_t i = 0; i < sjis.size();) {
@@ -98,6 +97,14 @@ std::string DiskFolder(const std::string& folder) {
 }  // namespace
 
 bool MatchFilePattern(std::string_view pattern, std::string_view name) { return MatchFrom(pattern, name); }
+
+std::vector<cDialogFile> ListDialogFolder(const std::string& folder, std::string_view patterns, eFileOrder order) {
+    return ListDialogFiles(DiskFolder(folder), patterns, order);
+}
+
+std::string FitSjisText(const std::string& sjis, int cells) { return FitSjis(sjis, cells); }
+
+std::string DialogDateText(int64_t seconds) { return DateText(seconds); }
 
 bool MatchAnyFilePattern(std::string_view patterns, std::string_view name) {
     size_t start = 0;
@@ -156,7 +163,7 @@ std::vector<cDialogFile> ListDialogFiles(const std::string& diskFolder, std::str
 }
 
 cFileDialog::cFileDialog(cFileDialogSetup setup)
-    : cFileDialog(setup, ListDialogFiles(DiskFolder(setup.folder), setup.patterns, setup.order)) {}
+    : cFileDialog(setup, ListDialogFolder(setup.folder, setup.patterns, setup.order)) {}
 
 cFileDialog::cFileDialog(cFileDialogSetup setup, std::vector<cDialogFile> files)
     : m_Setup(std::move(setup)), m_aFiles(std::move(files)) {

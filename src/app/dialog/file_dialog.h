@@ -43,6 +43,15 @@ bool MatchAnyFilePattern(std::string_view patterns, std::string_view name);
 // in `order`. A folder that cannot be read gives an empty list.
 std::vector<cDialogFile> ListDialogFiles(const std::string& diskFolder, std::string_view patterns, eFileOrder order);
 
+// The same for a stored folder name ("user_data\\rpl4\\"); a folder the
+// game cannot resolve lists nothing.
+std::vector<cDialogFile> ListDialogFolder(const std::string& folder, std::string_view patterns, eFileOrder order);
+
+// At most `cells` characters of a Shift-JIS text; a longer one ends in "…".
+std::string FitSjisText(const std::string& sjis, int cells);
+// "2024/05/01 13:07" of a file's time ("" for none).
+std::string DialogDateText(int64_t seconds);
+
 class cFileDialog : public cInGameDialog {
 public:
     enum { kCancel = 0, kChosen = 1 };

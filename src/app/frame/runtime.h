@@ -26,6 +26,7 @@ class cSoundSystem;
 class cBgmPlayer;
 class cOptionData;
 class cReplayData;
+struct cReplayAttempt;
 struct cStageEffectTables;
 
 // Steps that later parts of the program hang into the close path.
@@ -62,6 +63,10 @@ struct cRuntime {
     // Replay recordings: [0] the current attempt, or the replay chosen on the
     // title for playback; [1] the attempt before it.
     std::shared_ptr<cReplayData> pReplay[2];
+    // What each recording's attempt started from: the play record and the
+    // stage (for a replay chosen for playback, [0] holds the play record it
+    // carries).
+    std::shared_ptr<cReplayAttempt> pReplayAttempt[2];
     // The running stage, published by the scene manager while scene 4 exists.
     cStageScene* pStage = nullptr;
     // Devices of the game side.

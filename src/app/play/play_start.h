@@ -27,13 +27,13 @@ std::string StoredStageBase(std::string_view storedName);
 
 // ---- free play file choice ----
 
-// What the free-play stage dialog offers: stage files only. Replays have
-// their own title entry; a replay chosen as a stage would fail the stage
-// damage check and close the program.
+// What the free-play stage dialog offers: stage files, and replays (which
+// are played back as the title's replay entry plays them: a replay is no
+// stage file, and free play of it would fail the stage damage check).
 inline constexpr const char* kFreePlayDialogTitle = "ステージファイルの選択";
 inline constexpr const char* kFreePlayDialogFolder = "data\\stg4\\";
-inline constexpr const char* kFreePlayDialogFilter = "StageFile ( *.stg4_* )";
-inline constexpr const char* kFreePlayDialogPattern = "stg4_*";
+inline constexpr const char* kFreePlayDialogFilter = "StageFile ( *.stg4_*;*.rpl4_* )";
+inline constexpr const char* kFreePlayDialogPatterns = "*.stg4_*;*.rpl4_*";
 // True for a name whose extension is "stg4_" followed by anything (the
 // dialog's pattern, without regard to case).
 bool IsFreePlayStageFileName(std::string_view name);

@@ -5,6 +5,7 @@
 #include "app/frame/scene_manager.h"
 #include "app/play/play_session.h"
 #include "app/play/play_start.h"
+#include "app/play/replay_services.h"
 #include "core/checked_index.h"
 #include "core/close_request.h"
 #include "core/error_box.h"
@@ -20,15 +21,14 @@
 
 namespace {
 
-// The title's game modes that lead to the stage through a file.
-constexpr int kFreeGameMode = 3, kReplayGameMode = 4;
-constexpr int kFreePlayKind = 2, kReplayPlayKind = 3;
+// The title's free play.
+constexpr int kFreeGameMode = 3, kFreePlayKind = 2;
 
 // The stage of a file named on the command line: the file itself when it
 // exists, else its newest revision.
 bool StartNamedFreePlay(cRuntime& rt, const std::string& path) {
     bool exact = GamePathExists(path, ePathTrust::Player);
-    return StartFreePlay(rt, path, !exact, ePathTrust::Player);
+    return StartChosenFreePlay(rt, path, !exact, ePathTrust::Player);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ cFileDialogSetup StageFileDialogSetup() {
     s.titleUtf8 = kFreePlayDialogTitle;
     s.folder = kFreePlayDialogFolder;
     s.filterUtf8 = kFreePlayDialogFilter;
-    s.patterns = std::string("*.") + kFreePlayDialogPattern;
+    s.patterns = kFreePlayDialogPatterns;
     s.order = eFileOrder::ByName;
     return s;
 }
@@ -61,37 +61,17 @@ cFileDialogSetup ReplayFileDialogSetup() {
     return s;
 }
 
-bool LoadReplayForPlay(cRuntime& rt, const std::string& path, ePathTrust trust) {
-    // Everything is read into copies first, so that a file that fails
-    // halfway leaves the game as it was. A replay older than version 173
-    // carries no play record: the current one stays.
-    auto stage = std::make_shared<cStageData>();
-    cReplayData recording;
-    cPlayData progress = rt.Play();
-    eUserFileLoad result = LoadReplayFile(path, *stage, recording, progress, trust, rt.PlayLoadContext());
-    if (result != eUserFileLoad::Loaded) {
-        ReportError("リプレイファイル %s が読み込めません！", ToUtf8Lenient(path).c_str());
-        return false;
-    }
-    if (!CheckHeroStart(*stage)) return false;
-    rt.Stages().pristine = *stage;
-    rt.Stages().RestoreWorking();
-    if (!rt.pReplay[0]) rt.pReplay[0] = std::make_shared<cReplayData>();
-    *rt.pReplay[0] = std::move(recording);
-    rt.Play() = std::move(progress);
-    // Where the replay came from, as a free play remembers its file.
-    cPlaySession& session = rt.Session();
-    session.m_strFilePath = path;
-    session.m_bVersioned = false;
-    session.m_Trust = ePathTrust::Player;
-    return true;
+bool StartChosenFreePlay(cRuntime& rt, const std::string& path, bool versioned, ePathTrust trust) {
+    if (!IsReplayFileName(path)) return StartFreePlay(rt, path, versioned, trust);
+    SetTitleGameMode(rt, REPLAY_GAME_MODE, REPLAY_PLAY_KIND);
+    return LoadReplayForPlay(rt, path, trust);
 }
 
 void InstallTitleFileRequests(cRuntime& rt) {
     SetRequestHandler(UM_OPENSTAGE, [&rt](long, long) {
         std::string path = RunFileDialog(StageFileDialogSetup());
         if (path.empty()) return 0;
-        return StartFreePlay(rt, path, false, ePathTrust::GameData) ? 1 : 0;
+        return StartChosenFreePlay(rt, path, false, ePathTrust::GameData) ? 1 : 0;
     });
     SetRequestHandler(UM_OPENREPLAY, [&rt](long, long) {
         std::string path = RunFileDialog(ReplayFileDialogSetup());
@@ -106,7 +86,7 @@ bool StartFromCommandLine(cRuntime& rt, const std::string& freeStage, const std:
     bool started = false;
     int closeRequests = CloseRequestCount();
     if (!replay.empty()) {
-        SetTitleGameMode(rt, kReplayGameMode, kReplayPlayKind);
+        SetTitleGameMode(rt, REPLAY_GAME_MODE, REPLAY_PLAY_KIND);
         started = LoadReplayForPlay(rt, replay, ePathTrust::Player);
     } else if (!freeStage.empty()) {
         SetTitleGameMode(rt, kFreeGameMode, kFreePlayKind);

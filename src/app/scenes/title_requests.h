@@ -17,16 +17,15 @@ struct cRuntime;
 void SetTitleGameMode(cRuntime& rt, int gameMode, int playKind);
 
 // What the two dialogs show and offer. The stage dialog lists stage files
-// only, by name; the replay dialog lists replays, newest first.
+// and replays, by name; the replay dialog lists replays, newest first.
 cFileDialogSetup StageFileDialogSetup();
 cFileDialogSetup ReplayFileDialogSetup();
 
-// Loads a replay for playback: its stage becomes the stage records, its
-// recording the current recording, and (from version 173 on) its play record
-// the play record. Nothing changes when it cannot be read: the player is told
-// "リプレイファイル %s が読み込めません！" and false comes back. A stage
-// without a hero start is refused as a stage load refuses it (and closes).
-bool LoadReplayForPlay(cRuntime& rt, const std::string& path, ePathTrust trust);
+// Free play of a file the player chose (the free-play dialog, --free): a
+// stage file plays as free play; a replay plays back as the replay entry
+// plays it (the session becomes a replay's). True when the stage scene can
+// follow.
+bool StartChosenFreePlay(cRuntime& rt, const std::string& path, bool versioned, ePathTrust trust);
 
 // Installs the UM_OPENSTAGE and UM_OPENREPLAY handlers. Each answers 1 when
 // the stage scene can follow, 0 when the player cancelled or the file did

@@ -5,6 +5,7 @@
 
 #include "app/dialog/dialog_loop.h"
 #include "app/dialog/name_dialog.h"
+#include "app/dialog/replay_save_request.h"
 #include "app/dialog/startup_dialog.h"
 #include "app/frame/env_settings.h"
 #include "app/frame/game_audio.h"
@@ -257,6 +258,7 @@ eStartUp InitGame(cRuntime& rt, const cStartOptions& options) {
     if (!StartAudio(rt, options)) return eStartUp::Failed;
     if (!LoadWorld(rt)) return eStartUp::Failed;
     InstallRankNameHandler(rt);
+    InstallReplaySaveHandler(rt);
     TraceLog("4");
 
     return StartFirstScene(rt, options) ? eStartUp::Started : eStartUp::Failed;

@@ -6,6 +6,9 @@ void cStagePresentation::Reset(int32_t timeLeft) {
     tint.Reset();
     vDisplay.clear();
     vPictures.clear();
+    // Every attempt numbers its items from 1, so that a retry and the
+    // replay of it give the same state.
+    nSerial = 0;
     hud = cHudState{};
     hud.nShownTime = timeLeft;
 }

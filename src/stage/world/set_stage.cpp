@@ -54,6 +54,38 @@ void cStageWorld::ResetLists() {
     m_vToggled.clear();
 }
 
+void cStageWorld::StartPlayRecord(const cSetStageOptions& o) {
+    cPlayData* play = m_ctx.pPlayData;
+    if (!play) return;
+    // What plays now stays what the record says plays, whatever the record
+    // that replaces it says.
+    const int32_t bgm = play->m_nBgm, bgmLoop = play->m_bBgmLoop;
+    if (o.pReplaySnapshot && o.pReplaySnapshot != play) {
+        const cPlayDataLimits limits = play->m_Limits;
+        *play = *o.pReplaySnapshot;
+        play->m_Limits = limits;
+    } else if (o.bResetPlayRecord) {
+        const int kind = PLAY_TEST;
+        const bool unlimited = m_ctx.pSystemData && InRange(m_ctx.pSystemData->m_UnlimitedLives, kind) &&
+                               m_ctx.pSystemData->m_UnlimitedLives[kind] != 0;
+        // A test play starts every attempt as a new game at the same stage.
+        const std::string key = play->m_strStageKey;
+        const int32_t stage = play->m_nStage, subStage = play->m_nSubStage, multiPart = play->m_bMultiPart;
+        play->NewGame(o.nTestLives, unlimited);
+        play->m_strStageKey = key;
+        play->m_nStage = stage;
+        play->m_nSubStage = subStage;
+        play->m_bMultiPart = multiPart;
+    }
+    play->m_nBgm = bgm;
+    play->m_bBgmLoop = bgmLoop;
+    if (o.pAttemptStart && o.pAttemptStart != play) {
+        const cPlayDataLimits limits = o.pAttemptStart->m_Limits;
+        *o.pAttemptStart = *play;
+        o.pAttemptStart->m_Limits = limits;
+    }
+}
+
 bool cStageWorld::SetStage(const cSetStageOptions& o) {
     TraceLog("In SetStage");
     m_strSetUpError.clear();
@@ -67,6 +99,7 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
     cStageData& st = *m_ctx.pWorking;
     ClampSettings(st);
 
+    StartPlayRecord(o);
     if (o.seed) m_nSeed = *o.seed;
     m_random.Seed(m_nSeed);
 
@@ -155,16 +188,6 @@ bool cStageWorld::SetStage(const cSetStageOptions& o) {
     m_bPendingHpCheck = 0;
 
     if (cPlayData* play = m_ctx.pPlayData) {
-        if (o.pReplaySnapshot && o.pReplaySnapshot != play) {
-            const cPlayDataLimits limits = play->m_Limits;
-            *play = *o.pReplaySnapshot;
-            play->m_Limits = limits;
-        } else if (o.bResetPlayRecord) {
-            const int kind = PLAY_TEST;
-            const bool unlimited = m_ctx.pSystemData && InRange(m_ctx.pSystemData->m_UnlimitedLives, kind) &&
-                                   m_ctx.pSystemData->m_UnlimitedLives[kind] != 0;
-            play->NewGame(o.nTestLives, unlimited);
-        }
         play->m_nStageScore = 0;
         play->TakeStageStartSnapshot();
     }

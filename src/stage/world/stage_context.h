@@ -86,11 +86,17 @@ struct cSetStageOptions {
     // The seed of this attempt: a replay's stored seed, or the one a
     // recording chose; none keeps the previous seed.
     std::optional<uint32_t> seed;
-    // Direct-start test play: the play record starts as a new game.
+    // Direct-start test play: the play record starts as a new game (the
+    // stage it plays and the music that plays stay).
     bool bResetPlayRecord = false;
     int nTestLives = 3;
     // Replay playback: the play record the replay carries. It becomes the
-    // play record before the stage-start snapshot is taken, so that playback
-    // starts from the values the recording started from.
+    // play record as the attempt starts, before anything of the set-up
+    // reads it (carried values, music, the stage-start snapshot), so that
+    // playback starts from the values the recording started from. The music
+    // that plays now stays what the play record says plays.
     const cPlayData* pReplaySnapshot = nullptr;
+    // A recording: receives the play record as the attempt starts (after the
+    // test play's reset), the snapshot a replay of the attempt carries.
+    cPlayData* pAttemptStart = nullptr;
 };

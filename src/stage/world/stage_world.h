@@ -196,6 +196,8 @@ public:
     // Set-up helpers.
     void BuildTables();
     void ResetLists();
+    // The play record as the attempt starts: a replay's, or a test play's new game.
+    void StartPlayRecord(const cSetStageOptions& o);
     bool CreateHero(int heroStart, const cCarriedIntoStage& carried);
     void CreatePlacedCharacters();
     int CreateFromRecord(const cCharaData& record, double cellX, double cellY, bool placed, int lifetime);

@@ -4,6 +4,8 @@
 // its VisitState, and the hash covers it.
 #pragma once
 
+#include "data/user/play_data.h"
+
 template <class V>
 void cStageWorld::VisitState(V& v) {
     v.Object("physics", m_physics);
@@ -48,8 +50,17 @@ void cStageWorld::VisitState(V& v) {
     v.Object("keyRuns", m_keyRuns);
     v("toggled", m_vToggled);
     v.Object("input", m_input);
-    v("holdBackButtons", m_bHoldBackButtons);
-    v("heldButtons", m_wHeldButtons);
+    // Not listed: the buttons held back after the pause menu or a wait. They
+    // shape the live input before the hero (and a recording) gets it; a
+    // replay brings its input already shaped, so they are no part of what
+    // an attempt and its replay must agree on.
     v("frameEnded", m_bFrameEnded);
     v.Derived("stageScore", StageScore());
+    // The play record's values that flows read and write.
+    if (const cPlayData* play = m_ctx.pPlayData) {
+        v.Derived("lives", play->m_nLives);
+        v.Derived("totalScore", play->m_nTotalScore);
+        v.Derived("globalVariables", play->m_vecVariables);
+        v.Derived("globalFlags", play->m_vecFlags);
+    }
 }

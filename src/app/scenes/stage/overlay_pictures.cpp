@@ -16,13 +16,17 @@ cStageOverlays::cStageOverlays(const cDatabase& db) : m_Db(db) {}
 
 cStageOverlays::~cStageOverlays() { Release(); }
 
+void cStageOverlays::ForgetMessageWindows() {
+    for (cWindow& w : m_vWindows)
+        if (w.surface) DDReleaseSurface(w.surface.get());
+    m_vWindows.clear();
+}
+
 void cStageOverlays::Release() {
     for (cPicture& p : m_vPictures)
         if (p.surface) DDReleaseSurface(p.surface.get());
     m_vPictures.clear();
-    for (cWindow& w : m_vWindows)
-        if (w.surface) DDReleaseSurface(w.surface.get());
-    m_vWindows.clear();
+    ForgetMessageWindows();
     if (m_pHole) DDReleaseSurface(m_pHole.get());
     m_pHole.reset();
     m_nHoleRadius = 0;

@@ -46,6 +46,9 @@ public:
 
     // Drops every surface (before the drawing layer goes).
     void Release();
+    // Drops the message windows: a stage set up again numbers its messages
+    // from 1, and a window of the attempt before must not stand for them.
+    void ForgetMessageWindows();
 
 private:
     struct cWindow {

@@ -7,14 +7,15 @@
 #include "app/frame/runtime.h"
 #include "app/play/carried_values.h"
 #include "app/play/play_session.h"
+#include "app/play/replay_services.h"
 #include "app/play/stage_result.h"
 #include "app/play/stage_totals.h"
 #include "app/scenes/stage/stage_scene.h"
 #include "core/close_request.h"
+#include "core/requests.h"
 #include "data/stage/stage_store.h"
 #include "data/system_data.h"
 #include "data/user/play_data.h"
-#include "data/user/replay_data.h"
 #include "gfx/dd.h"
 #include "gfx/gfx_startup.h"
 #include "host/vk_codes.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kReplayMode = 4;
+constexpr int kSoundDecide = 1, kSoundRefuse = 3;
 constexpr int kBannerFrames = 80;
 constexpr int kSoundExtraLife = 15;
 constexpr int kExtraLifeWaitKind = 4, kExtraLifeWaitFrames = 30;
@@ -50,7 +51,7 @@ void cStageScene::BannerStep() {
     DrawStage(cDrawStageFlags{});
     if (rt.Session().m_bDirectStart == 0 && ++m_nBannerCounter < kBannerFrames) {
         const cStageData& stage = rt.Stages().working;
-        if (rt.Session().m_nGameMode == kReplayMode) {
+        if (PlayingReplay(rt)) {
             DrawBanner(kReplayBanner);
         } else if (stage.m_bStartBanner1) {
             DrawBanner(kStageBanner);
@@ -79,13 +80,12 @@ void cStageScene::PlayStep() {
         DrawStage(cDrawStageFlags{});
         return;
     }
+    if (AskSaveReplay()) return;
     cStageInput input;
-    if (rt.Session().m_nGameMode == kReplayMode && rt.pReplay[0]) {
+    if (PlayingReplay(rt)) {
         // The recording is over: the replay starts again from the stage's beginning.
-        if (rt.pReplay[0]->PlayBack(input.wDir, input.wButton)) {
-            RestoreStageStart(rt, true);
-            SetUpStage(true, true);
-            GoToState(STAGE_BANNER);
+        if (PlayBackReplayFrame(rt, input.wDir, input.wButton)) {
+            RestartReplay();
             DrawStage(cDrawStageFlags{});
             return;
         }
@@ -122,12 +122,38 @@ void cStageScene::EnterScreen(int state) {
     if (m_Runtime.pInput) m_Runtime.Input().Player1().m_bOneShot = 1;
 }
 
+bool cStageScene::AskSaveReplay() {
+    cRuntime& rt = m_Runtime;
+    if (!RecordingReplays(rt) || !rt.pInput) return false;
+    const cReplaySaveKeys::cStep step =
+        m_SaveKeys.Step(rt.pInput->IsKeyDown(host::vk::F1), rt.pInput->IsKeyDown(host::vk::F1 + 1),
+                        HasReplayRecording(rt, 0), HasReplayRecording(rt, 1));
+    if (step.action == cReplaySaveKeys::eAction::Refuse) RequestSound(rt, kSoundRefuse);
+    if (step.action != cReplaySaveKeys::eAction::Save) return false;
+    RequestSound(rt, kSoundDecide);
+    // The dialog opens over the stage as it stands; the stage waits for it
+    // and then goes on from this very frame (the attempt's recording is
+    // left as it was).
+    DrawStage(cDrawStageFlags{});
+    SendRequest(UM_SAVEREPLAY, step.buffer);
+    m_SaveKeys.DialogClosed();
+    // The keys that answered the dialog are no buttons of the hero's.
+    HoldBackButtons();
+    DrawStage(cDrawStageFlags{});
+    return true;
+}
+
+void cStageScene::RestartReplay() {
+    cRuntime& rt = m_Runtime;
+    RestoreStageStart(rt, true);
+    SetUpStage(true, true);
+    GoToState(STAGE_BANNER);
+}
+
 void cStageScene::AfterHeroDeath() {
     cRuntime& rt = m_Runtime;
-    if (rt.Session().m_nGameMode == kReplayMode) {
-        RestoreStageStart(rt, true);
-        SetUpStage(true, true);
-        GoToState(STAGE_BANNER);
+    if (PlayingReplay(rt)) {
+        RestartReplay();
         return;
     }
     if (LoseLife(rt) == eLoseLife::GameOver) {

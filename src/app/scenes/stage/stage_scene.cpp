@@ -8,6 +8,7 @@
 #include "app/play/carried_values.h"
 #include "app/play/play_session.h"
 #include "app/play/play_start.h"
+#include "app/play/replay_services.h"
 #include "app/play/stage_totals.h"
 #include "app/scenes/stage/stage_pictures.h"
 #include "app/scenes/title_menu.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr int kReplayMode = 4;
 constexpr int kBottomLineWord = 26;  // "スペースキーで終了", shown in a test play
 
 }  // namespace
@@ -106,7 +106,7 @@ void cStageScene::Init() {
         m_pPictures->LoadDatabasePictures(*rt.pDatabase);
         // A replay plays from the play record it carries, as it was when
         // its attempt started.
-        if (rt.Session().m_nGameMode != kReplayMode) {
+        if (!PlayingReplay(rt)) {
             ResetGameTotals(rt);
             LoseLife(rt);
         }
@@ -114,33 +114,21 @@ void cStageScene::Init() {
         // compares with nothing.
         rt.Play().m_nBgm = 0;
     }
-    SetUpStage(false, true);
+    // A replay starts every loop from the stage it carries, whatever the
+    // last loop's commands changed.
+    SetUpStage(PlayingReplay(rt), true);
     m_nSubState = 0;
 }
 
 bool cStageScene::SetUpStage(bool reload, bool firstEntry) {
     cRuntime& rt = m_Runtime;
-    const cPlaySession& session = rt.Session();
-    cPlayData& play = rt.Play();
     cSetStageOptions o;
     o.bReload = reload;
     o.bFirstEntry = firstEntry;
-    if (session.m_nGameMode == kReplayMode && rt.pReplay[0]) {
-        o.seed = static_cast<uint32_t>(rt.pReplay[0]->m_nSeed);
-        rt.pReplay[0]->ResetPlayback();
-    }
-    // A test play starts every attempt as a new game; the stage it plays
-    // stays what it is.
-    o.bResetPlayRecord = session.m_bDirectStart != 0;
-    const std::string key = play.m_strStageKey;
-    const int32_t stage = play.m_nStage, subStage = play.m_nSubStage, multiPart = play.m_bMultiPart;
+    // A test play starts every attempt as a new game.
+    o.bResetPlayRecord = rt.Session().m_bDirectStart != 0;
+    StartReplayAttempt(rt, o);
     const bool ok = m_pWorld->SetStage(o);
-    if (o.bResetPlayRecord) {
-        play.m_strStageKey = key;
-        play.m_nStage = stage;
-        play.m_nSubStage = subStage;
-        play.m_bMultiPart = multiPart;
-    }
     if (!ok) {
         if (!m_bSetUpFailed) {
             ErrorBox(m_pWorld->m_strSetUpError);
@@ -193,6 +181,7 @@ void cStageScene::PlayRequests() {
             case REQUEST_RESET_DRAWING:
                 // The picture list starts empty with the model; the bitmaps
                 // already loaded stay for the pictures shown again.
+                if (m_pDrawer) m_pDrawer->Overlays().ForgetMessageWindows();
                 break;
             case REQUEST_VIEW_MASK:
                 // The hero's view is drawn from the hero's shape and sight;
@@ -259,11 +248,15 @@ cCarriedIntoStage cStageScene::RestoreCarriedValues(cCharaData& heroStart) {
 }
 
 void cStageScene::OnFrameInput(const cStageInput& input) {
+    // A recording holds the input as the hero got it.
+    RecordReplayFrame(m_Runtime, input.wDir, input.wButton);
     if (!m_Runtime.pInput) return;
-    // The histories hold the input as the hero got it.
+    // So do the histories (and, in playback, the keypad direction follows
+    // the replayed directions).
     cPlayerInput& p = m_Runtime.Input().Player1();
     p.m_wDir = input.wDir;
     p.m_wButton = input.wButton;
+    p.m_nKeypad = KeypadDirection(input.wDir);
     p.RecordHistory();
     p.UpdateKeyRuns();
 }
@@ -312,7 +305,13 @@ bool cStageScene::PictureSize(int number, int& width, int& height) {
 
 bool cStageScene::Aborted() const { return m_Runtime.closeHooks.bStageAbort.load(); }
 
-void cStageScene::KeyEnded() { m_pWorld->HoldBackButtons(); }
+void cStageScene::KeyEnded() { HoldBackButtons(); }
+
+void cStageScene::HoldBackButtons() {
+    // A replay's input already is what the hero got: nothing the viewer
+    // holds is the hero's.
+    if (!PlayingReplay(m_Runtime)) m_pWorld->HoldBackButtons();
+}
 
 std::string cStageScene::StateJsonMembers() const { return StageStateJsonMembers(*m_pWorld); }
 

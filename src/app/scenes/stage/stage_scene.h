@@ -11,6 +11,7 @@
 
 #include "app/frame/scene.h"
 #include "app/play/ranking_services.h"
+#include "app/play/replay_save_keys.h"
 #include "app/play/stage_result.h"
 #include "app/scenes/stage/draw_stage.h"
 #include "app/scenes/stage/stage_wait.h"
@@ -95,6 +96,14 @@ private:
     void EnterScreen(int state);
     void OpenPause();
     void Resume();
+    // F1 / F2 of a recorded stage; true when the frame went to a save dialog.
+    bool AskSaveReplay();
+    // A replay's end, the hero's death in it or its clear: the play record
+    // back to the replay's start and the stage from its beginning again.
+    void RestartReplay();
+    // Buttons still held stay away from the hero (not in a replay, whose
+    // input needs no holding back).
+    void HoldBackButtons();
     // The hero's death animation has ended: restart, continue menu or game over.
     void AfterHeroDeath();
     // The stage was cleared: totals, extra lives, ranking positions, result screen.
@@ -109,6 +118,7 @@ private:
     bool Aborted() const override;
     void KeyEnded() override;
     void WaitFrame() override;
+    bool ServeReplaySaveKeys() override { return AskSaveReplay(); }
 
     std::unique_ptr<cStageWorld> m_pWorld;
     std::unique_ptr<cStagePictures> m_pPictures;
@@ -117,4 +127,5 @@ private:
     bool m_bPauseRetry = false;       // the pause menu offers its third line
     cCharaData m_HeroAtClear;         // the hero's status as the result flow stores it
     bool m_bRebuildShotSheets = false;
+    cReplaySaveKeys m_SaveKeys;
 };

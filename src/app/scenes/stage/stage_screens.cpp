@@ -4,6 +4,7 @@
 #include "app/frame/runtime.h"
 #include "app/play/play_session.h"
 #include "app/play/ranking_services.h"
+#include "app/play/replay_services.h"
 #include "app/play/stage_result.h"
 #include "app/scenes/stage/stage_scene.h"
 #include "app/widgets/ranking_view.h"
@@ -12,7 +13,6 @@
 #include "data/system_data.h"
 #include "data/user/option_data.h"
 #include "data/user/play_data.h"
-#include "data/user/replay_data.h"
 #include "gfx/dd.h"
 #include "gfx/gfx_startup.h"
 #include "host/vk_codes.h"
@@ -71,7 +71,7 @@ void cStageScene::PauseStep() {
 void cStageScene::Resume() {
     m_nState = m_nSavedState;
     m_nSubState = m_nSavedSubState;
-    m_pWorld->HoldBackButtons();
+    HoldBackButtons();
 }
 
 void cStageScene::ResultStep() {
@@ -148,9 +148,7 @@ void cStageScene::FinishResult() {
     }
     const int next = StageResultFlow(rt, m_Clear);
     // A new part starts without the recordings of the last one.
-    if (m_Clear.bNextPartLoaded)
-        for (auto& replay : rt.pReplay)
-            if (replay) replay->Reset();
+    if (m_Clear.bNextPartLoaded) ClearReplayRecordings(rt);
     LeaveTo(next);
 }
 

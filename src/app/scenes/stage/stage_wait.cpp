@@ -72,6 +72,11 @@ eWaitEnd RunStageWait(cRuntime& rt, cStageWaitRecord record, cStageWaitHost& hos
         cPlayerInput& input = players[0];
         input.RecordHistory();
         const uint16_t buttons = input.m_wButton;
+        if (host.ServeReplaySaveKeys()) {
+            previousButtons = buttons;
+            FramePresent(rt);
+            continue;
+        }
         if (record.nDelay > 0) {
             --record.nDelay;
         } else if (!record.bKey) {

@@ -34,6 +34,9 @@ public:
     // One frame of the wait goes by, before it is drawn: what the game
     // waits for moves on (a waiting message's time, an effect it waits for).
     virtual void WaitFrame() {}
+    // F1/F2 during the wait: true when a replay's save dialog was shown
+    // this frame (the frame then does nothing else).
+    virtual bool ServeReplaySaveKeys() { return false; }
 
 protected:
     ~cStageWaitHost() = default;
