@@ -220,6 +220,27 @@ TEST_F(StagePresentation, AWaitingMessageHoldsTheGameUntilTheKey) {
     EXPECT_LT(waited, 30);
 }
 
+// A conversation: the second message opens held (no grace) right after the
+// press that closed the first. That press, still held, must not close the
+// second one too; a new press does.
+TEST_F(StagePresentation, ThePressThatEndsAMessageDoesNotAlsoEndTheNext) {
+    cStageData stage = QuietStage();
+    cFlowData f;
+    f.m_nTrigger = TRIGGER_ALWAYS;
+    const std::vector<int32_t> waitForKey = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1};
+    f.m_vCommands = {Cmd(CMD_MESSAGE, waitForKey, "ひとつめ"), Cmd(CMD_MESSAGE, waitForKey, "ふたつめ"),
+                     Cmd(CMD_CODE, {}, "S1 = 1")};
+    stage.m_vCharas[0].m_vFlows = {f};
+    Play(stage);
+    const long base = host_->FrameNumber();
+    for (long i = 15; i < 25; ++i) keys_.zFrames.insert(base + i);  // held for ten frames
+    keys_.zFrames.insert(base + 40);
+    cStageWorld& w = W();
+    for (int i = 0; i < 10 && w.m_vStageVars[1] == 0; ++i) Sm().Frame();
+    EXPECT_EQ(w.m_vStageVars[1], 1);
+    EXPECT_GE(host_->FrameNumber() - base, 40) << "the held press closed the second message too";
+}
+
 // The top bar: HP 10 of 100 fills 5 dots of the gauge from the low row, and
 // infinite lives show "∞".
 TEST_F(StagePresentation, TheGaugeFillAndInfiniteLives) {
