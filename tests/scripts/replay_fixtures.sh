@@ -12,12 +12,14 @@
 compare="$support/replay_digest.py"
 fixtures="$support/../fixtures/replays"
 
+# A check the stage's further checks stand on: when it fails they are left out.
+must() { check "$1" "$2"; eval "$2"; }
 json() { python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print($2)" "$1"; }
 
 # stage  score at the clear  lives at the clear
 while read -r name score lives; do
   file="$fixtures/${name}_clear.rpl4_576"
-  check "$name: the fixture is there" "[ -f '$file' ]" || continue
+  must "$name: the fixture is there" "[ -f '$file' ]" || continue
   mkdir -p "$game/user_data/rpl4"
   cp "$file" "$game/user_data/rpl4/"
   replay="user_data/rpl4/${name}_clear.rpl4_576"
@@ -25,18 +27,18 @@ while read -r name score lives; do
   frames=$(python3 "$compare" frames "$game/$name.json")
   # The stage's start, the waits for the viewer's key, the result screen and
   # the start of the second loop all fit in the margin.
-  limit=$((frames + 700))
+  limit=$((frames + 450))
   # A message that waits for the key waits for the viewer's: Z now and then
   # (it also ends the result screen; the recording alone moves the hero).
   for f in $(seq 100 12 $limit); do echo "$f Z"; done > "$game/viewer.txt"
   run() {
-    "$bin" --headless --frames $limit --input "$game/viewer.txt" --game "$game" --replay "$replay" "$@" 2>/dev/null
+    "$bin" --headless --input "$game/viewer.txt" --game "$game" --replay "$replay" "$@" 2>/dev/null
   }
-  run --digest > "$game/$name.digest"
+  run --frames $limit --digest --state $limit:"$game/again.json" > "$game/$name.digest"
   at=$(python3 "$compare" reached "$game/$name.digest" "$frames")
-  check "$name: the first loop plays the recording's $frames play frames (play frame $frames at host frame $at)" \
+  must "$name: the first loop plays the recording's $frames play frames (play frame $frames at host frame $at)" \
     "[ '$at' != none ]" || continue
-  run --state $((at + 1)):"$game/clear.json" --state $limit:"$game/again.json" >/dev/null
+  run --frames $((at + 1)) --state $((at + 1)):"$game/clear.json" >/dev/null
   check "$name: the attempt ends in the clear (scene, state, end request: 4 4 1)" \
     "[ \"\$(json '$game/clear.json' 'd[\"scene\"], d[\"state\"], d[\"end_request\"]')\" = '4 4 1' ]"
   check "$name: the clear with the recording's last frame (play frames $frames)" \
