@@ -54,5 +54,6 @@ while read -r name score lives; do
 done <<'EOF'
 meadow 220 4
 garden 1610 4
+ice 30 4
 EOF
 finish
