@@ -166,6 +166,7 @@ void cInputSystem::ReadFrame(std::vector<cPlayerInput>& players) {
         ReadConfigured(players, 1, kFrameRetry);
     else
         ReadFixed(At(players, 0), 0, INPUT_SOURCE_JOYSTICK | INPUT_SOURCE_KEYBOARD, kFrameRetry);
+    m_wLastReadButtons = At(players, 0).m_wButton;
 }
 
 void cInputSystem::SetRepeat(int delay, int interval) {

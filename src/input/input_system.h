@@ -52,6 +52,10 @@ public:
     // when it is on, else the fixed one with joystick 0; retry 60 either way.
     void ReadFrame(std::vector<cPlayerInput>& players);
     void ReadFrame() { ReadFrame(m_aPlayer); }
+    // Player 1's buttons as the devices gave them at the last ReadFrame,
+    // whichever records it filled: what is physically held, even where the
+    // stage keeps a button from the hero or a replay gives him its own.
+    uint16_t LastReadButtons() const { return m_wLastReadButtons; }
 
     // Player 1's record through checked access.
     cPlayerInput& Player1();
@@ -72,5 +76,6 @@ private:
                      const host::JoystickState (&pads)[KEY_CONFIG_MAX_JOYSTICKS], bool direction) const;
 
     const cInputDevices* m_pDevices;
+    uint16_t m_wLastReadButtons = 0;
 };
 

@@ -143,6 +143,36 @@ TEST_F(ReplayRecord, NoDialogWithoutAnAttemptAndNoneWhenReplaysAreOff) {
     EXPECT_EQ(runtime->pReplay[1] ? runtime->pReplay[1]->Frames() : 0, before1) << "nothing is recorded";
 }
 
+// F1 is served on the pause menu and on the result screen too: the attempt
+// that cleared the stage can be kept from its result screen, with the
+// clear's frame as its last.
+TEST_F(ReplayRecord, F1OnThePauseMenuAndTheResultScreenSavesTheAttempt) {
+    Enter(Stage1(), 3);
+    ASSERT_TRUE(Reach(STAGE_PLAY));
+    PlayWithKeys(10);
+    Tap(host::vk::Space);
+    ASSERT_EQ(State(), STAGE_PAUSE);
+    const int64_t paused = runtime->pReplay[0]->Frames();
+    Tap(kF1);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].buffer, 0);
+    EXPECT_EQ(saves[0].recordedFrames, paused);
+    EXPECT_EQ(State(), STAGE_PAUSE) << "the menu stays open";
+    Tap(kX);  // resumes
+    ASSERT_TRUE(RunUntil([&] { return State() == STAGE_PLAY; }));
+
+    PlayWithKeys(10);
+    Stage()->World().m_nEndRequest = END_CLEAR;
+    ASSERT_TRUE(RunUntil([&] { return State() != STAGE_PLAY; }));
+    ASSERT_EQ(State(), STAGE_RESULT);
+    const int64_t cleared = runtime->pReplay[0]->Frames();
+    EXPECT_EQ(cleared, PlayFrames()) << "the clear's frame is the recording's last";
+    Tap(kF1);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[1].recordedFrames, cleared);
+    EXPECT_EQ(State(), STAGE_RESULT);
+}
+
 // While the dialog is open the stage stands where it stood; afterwards it
 // goes on from that very frame, and the dialog's frame is no frame of the
 // recording.

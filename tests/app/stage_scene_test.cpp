@@ -8,6 +8,7 @@
 #include <iterator>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/frame/frame_services.h"
@@ -357,9 +358,10 @@ TEST_F(StageScene, WaitLoopCountsGraceAndAbort) {
         if (c.pressFrom == 1) keys_.Press(kZ);
         rt.Input().Player1().m_wButton = 0;
         if (c.key && c.pressFrom == 0) {
-            // Held as the wait starts and throughout: never a new press; aborted.
+            // Held as the wait starts (the frame's read saw it) and
+            // throughout: never a new press; aborted.
             keys_.Press(kZ);
-            rt.Input().Player1().m_wButton = 1;
+            rt.Input().ReadFrame();
             stage.abortAfter = 20;
         }
         const long framesBefore = host_->FrameNumber();
@@ -375,6 +377,78 @@ TEST_F(StageScene, WaitLoopCountsGraceAndAbort) {
         EXPECT_EQ(host_->FrameNumber() - framesBefore, c.drawn + 1);
         EXPECT_FALSE(rt.closeHooks.bStageWaiting.load());
     }
+}
+
+// A key wait ends on a new press of the confirm button as the keyboard
+// gives it, whatever the hero's record says: a button still down from the
+// frame before the wait must be let go first (the one that closed the message
+// before a held one, which the stage keeps from the hero), and in a replay
+// the recording's buttons are no key of the viewer's.
+TEST_F(StageScene, WaitLoopWantsANewPressOfTheKeyAsRead) {
+    cRuntime& rt = *runtime;
+    ASSERT_TRUE(FrameEnsureDrawingLayer(rt));
+    struct Case {
+        const char* name;
+        bool heldAtStart;      // the frame's read before the wait saw Z
+        uint16_t heroButtons;  // player 1's record as the stage left it
+        const char* keys;      // Z on the wait's frames 1, 2, ... ('Z' down, '.' up)
+        int drawn;             // draws before the loop ended
+    } cases[] = {
+        {"held and kept from the hero: let go, then pressed", true, 0, "ZZZ.Z", 4},
+        {"held and the hero's too: let go, then pressed", true, 1, "ZZ.Z", 3},
+        {"a replay's button is not the viewer's: the first press ends it", false, 1, "Z", 0},
+        {"up as the wait starts: the first press ends it", false, 0, ".Z", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string keys = c.keys;
+        auto setKeys = [&](int frame) {
+            if (frame <= static_cast<int>(keys.size()) && keys[static_cast<size_t>(frame - 1)] == 'Z')
+                keys_.Press(kZ);
+            else
+                keys_.Release(kZ);
+        };
+        keys_.keys.clear();
+        if (c.heldAtStart) keys_.Press(kZ);
+        rt.Input().ReadFrame();
+        rt.Input().Player1().m_wButton = c.heroButtons;
+        cCountingStage stage;
+        stage.onDraw = [&](int drawn) {
+            setKeys(drawn + 1);
+            if (drawn > 40) stage.abortAfter = 0;
+        };
+        setKeys(1);
+        EXPECT_EQ(RunStageWait(rt, MakeStageWait(1, true, 0, true), stage), eWaitEnd::Done);
+        EXPECT_EQ(stage.drawn, c.drawn);
+        EXPECT_EQ(stage.keyEnded, 1);
+    }
+
+    // Two held messages in a row: the press that ends the first is still
+    // down as the second begins (the stage's record of it is the hero's,
+    // who does not get it), so the second waits for the next press.
+    keys_.keys.clear();
+    rt.Input().ReadFrame();
+    rt.Input().Player1().m_wButton = 0;
+    int frame = 0;
+    const std::string script = ".ZZZZ.Z";
+    auto next = [&] {
+        ++frame;
+        if (frame <= static_cast<int>(script.size()) && script[static_cast<size_t>(frame - 1)] == 'Z')
+            keys_.Press(kZ);
+        else
+            keys_.Release(kZ);
+    };
+    cCountingStage first, second;
+    first.onDraw = second.onDraw = [&](int) { next(); };
+    next();
+    ASSERT_EQ(RunStageWait(rt, MakeStageWait(1, true, 0, true), first), eWaitEnd::Done);
+    EXPECT_EQ(frame, 2);  // ended by the press on frame 2
+    next();  // the stage's frame between the two: Z still down
+    rt.Input().ReadFrame();
+    next();
+    ASSERT_EQ(RunStageWait(rt, MakeStageWait(1, true, 0, true), second), eWaitEnd::Done);
+    EXPECT_EQ(frame, 7);  // not while Z stays down, only on its next press
+    EXPECT_EQ(second.drawn, 3);
 }
 
 // A close request while the wait loop runs ends the loop first (the close

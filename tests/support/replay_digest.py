@@ -11,6 +11,15 @@
       start again after exactly FRAMES play frames. Prints "same" or the
       first difference.
 
+  replay_digest.py reached PLAYBACK FRAMES
+      the host frame at which the playback's first loop played its play
+      frame FRAMES (the frame whose state the next frames show), or "none"
+  replay_digest.py again PLAYBACK MIN
+      the playback started again after its first loop from the same
+      beginning: its second loop gives the first loop's state hash for each
+      of its play frames, at least MIN of them. Prints "same" or the first
+      difference.
+
 A digest line of a running stage reads "frame F back B play P STATEHASH"; P
 counts the attempt's play frames and starts again from 0 when the stage does.
 """
@@ -82,9 +91,38 @@ def compare(live_path, at, playback_path, frames):
     return "same"
 
 
+def reached(playback_path, frames):
+    played = attempts(playback_path)
+    if not played:
+        return "none"
+    for frame, play, _ in played[0]:
+        if play == frames:
+            return str(frame)
+    return "none"
+
+
+def again(playback_path, least):
+    played = attempts(playback_path)
+    if len(played) < 2:
+        return "the playback did not start again"
+    a, b = hashes(played[0]), hashes(played[1])
+    # The last line of a run may be cut by the end of the run: leave it out.
+    shown = sorted(b)[:-1]
+    if len(shown) < least:
+        return "the second loop shows %d play frames, fewer than %d" % (len(shown), least)
+    for p in shown:
+        if a.get(p) != b[p]:
+            return "play frame %d: first loop %s, second loop %s" % (p, a.get(p), b[p])
+    return "same"
+
+
 def main(argv):
     if len(argv) == 3 and argv[1] == "frames":
         print(frames_of(argv[2]))
+    elif len(argv) == 4 and argv[1] == "reached":
+        print(reached(argv[2], int(argv[3])))
+    elif len(argv) == 4 and argv[1] == "again":
+        print(again(argv[2], int(argv[3])))
     elif len(argv) == 6 and argv[1] == "compare":
         print(compare(argv[2], int(argv[3]), argv[4], int(argv[5])))
     else:

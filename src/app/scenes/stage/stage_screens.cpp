@@ -39,6 +39,8 @@ bool KeyDown(const cRuntime& rt, int vk) { return rt.pInput && rt.pInput->IsKeyD
 
 void cStageScene::PauseStep() {
     cRuntime& rt = m_Runtime;
+    // F1/F2 save the attempt from the menus too; the dialog's frame does nothing else.
+    if (AskSaveReplay()) return;
     if (m_nSubState == 0) {
         m_bPauseRetry = IsRetryOffered(rt);
         m_Popup = cPopupMenu::FromWords(rt.System(), kPauseWords, m_bPauseRetry ? 3 : 2, kMenuCentreX, kMenuTop);
@@ -80,6 +82,8 @@ void cStageScene::ResultStep() {
     const cStageData& stage = rt.Stages().working;
     const bool skip = stage.m_bSkipResultWait != 0;
     if (!skip) {
+        // The attempt that cleared the stage can still be saved here.
+        if (AskSaveReplay()) return;
         if (KeyDown(rt, host::vk::Space)) {
             OpenPause();
             DrawStage(cDrawStageFlags{});
@@ -156,6 +160,7 @@ void cStageScene::FinishResult() {
 
 void cStageScene::ContinueStep() {
     cRuntime& rt = m_Runtime;
+    if (AskSaveReplay()) return;
     if (m_nSubState == 0) {
         m_Popup = cPopupMenu::FromWords(rt.System(), kContinueWords, 2, kMenuCentreX, kMenuTop);
         m_Popup.SetCursor(0);

@@ -58,9 +58,12 @@ eWaitEnd RunStageWait(cRuntime& rt, cStageWaitRecord record, cStageWaitHost& hos
     cWaitingMark waiting(rt);
     // A copy of the input of its own: the stage's histories are not the wait's.
     std::vector<cPlayerInput> players = rt.pInput->m_aPlayer;
-    // The frame before the wait is the stage's last: a button held then
-    // must be let go before it can end the wait.
-    uint16_t previousButtons = players[0].m_wButton;
+    // A button held as the wait begins must be let go before it can end the
+    // wait. What counts is the key as last read from the devices, not the
+    // stage's record of it: that holds what the hero got, which leaves out a
+    // button kept from him (the one that closed the message before this one
+    // and is still down) and in a replay is the recording's, not the viewer's.
+    uint16_t previousButtons = rt.pInput->LastReadButtons();
     players[0].Reset();
     for (;;) {
         if (host.Aborted() || QuitPending()) return eWaitEnd::Aborted;
