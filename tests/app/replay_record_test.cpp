@@ -106,22 +106,6 @@ TEST_F(ReplayRecord, F1AndF2TogetherSaveTheCurrentAttempt) {
     EXPECT_EQ(saves[0].buffer, 0);
 }
 
-// The screens over the stage serve F1/F2 too: the pause menu saves the
-// attempt and stays open; nothing of the attempt changes meanwhile.
-TEST_F(ReplayRecord, ThePauseMenuServesTheSaveKeys) {
-    Enter(Stage1(), 3);
-    ASSERT_TRUE(Reach(STAGE_PLAY));
-    PlayWithKeys(12);
-    Tap(host::vk::Space);
-    ASSERT_EQ(State(), STAGE_PAUSE);
-    const int64_t frames = runtime->pReplay[0]->Frames();
-    Tap(kF1);
-    ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(saves[0].buffer, 0);
-    EXPECT_EQ(saves[0].recordedFrames, frames);
-    EXPECT_EQ(State(), STAGE_PAUSE);
-}
-
 TEST_F(ReplayRecord, NoDialogWithoutAnAttemptAndNoneWhenReplaysAreOff) {
     Enter(Stage1(), 3);
     ASSERT_TRUE(Reach(STAGE_PLAY));

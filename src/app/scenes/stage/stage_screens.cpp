@@ -47,7 +47,6 @@ void cStageScene::PauseStep() {
         m_Popup.SetCursor(1);
         m_nSubState = 1;
     }
-    if (AskSaveReplay()) return;
     const cPopupMenu::eAction action = rt.pInput ? m_Popup.Step(rt, rt.Input().Player1()) : cPopupMenu::kNone;
     if (action == cPopupMenu::kDecide) {
         switch (m_Popup.Cursor()) {
@@ -89,7 +88,6 @@ void cStageScene::ResultStep() {
             DrawStage(cDrawStageFlags{});
             return;
         }
-        if (AskSaveReplay()) return;
         if (KeyDown(rt, host::vk::F1 + 2) && ManualRanking(rt)) {
             m_Ranking.Register(rt, [this](DDSURFACEDATA*) { DrawStage(cDrawStageFlags{}); });
         }
@@ -167,7 +165,6 @@ void cStageScene::ContinueStep() {
         m_Popup.m_bCancelAllowed = false;
         m_nSubState = 1;
     }
-    if (AskSaveReplay()) return;
     const cPopupMenu::eAction action = rt.pInput ? m_Popup.Step(rt, rt.Input().Player1()) : cPopupMenu::kNone;
     if (action == cPopupMenu::kDecide) {
         if (m_Popup.Cursor() == 0) {

@@ -33,13 +33,6 @@ bool QuitPending() {
     return self && self->QuitPending();
 }
 
-// The live record gets the buttons the wait read last. The stage reads its
-// own input only in its next frame, but a wait that follows at once (the
-// next message of a conversation, started by the same frame) must start
-// from the buttons as they are held now: the press that ended this wait
-// is still down and must not end that one too.
-void HandOverButtons(cRuntime& rt, uint16_t buttons) { rt.pInput->m_aPlayer[0].m_wButton = buttons; }
-
 }  // namespace
 
 cStageWaitRecord MakeStageWait(int kind, bool waitForKey, int count, bool noDelay) {
@@ -90,14 +83,10 @@ eWaitEnd RunStageWait(cRuntime& rt, cStageWaitRecord record, cStageWaitHost& hos
         if (record.nDelay > 0) {
             --record.nDelay;
         } else if (!record.bKey) {
-            if (--record.nCount < 0) {
-                HandOverButtons(rt, buttons);
-                return eWaitEnd::Done;
-            }
+            if (--record.nCount < 0) return eWaitEnd::Done;
         } else if ((buttons & 1u) && !(previousButtons & 1u)) {
             RequestSound(rt, record.nKind == 1 ? kSoundMessageEnd : kSoundDecide);
             host.KeyEnded();
-            HandOverButtons(rt, buttons);
             return eWaitEnd::Done;
         }
         previousButtons = buttons;
