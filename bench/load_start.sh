@@ -29,31 +29,39 @@ if [[ -z "$first_play" ]]; then
     exit 1
 fi
 
-# Median wall milliseconds of a command.
+# Median wall milliseconds of a command into $wall_ms (farm-bench also
+# gives the median cpu milliseconds and peak memory, into $cpu_note).
+wall_ms=""; cpu_note=""
 median_ms() {
     if command -v farm-bench >/dev/null; then
-        farm-bench -n 9 --timeout 300 -- "$@" 2>&1 |
-            awk '/^A wall s/ { printf "%.0f\n", $5 * 1000 }'
+        local out
+        out=$(farm-bench -n 9 --timeout 300 -- "$@" 2>&1)
+        cpu_note=$(awk '/^A cpu s/ { c = $5 * 1000 } /^A peak MiB/ { p = $5 }
+                        END { printf "(cpu %.0f ms, peak %s MiB)", c, p }' <<< "$out")
+        wall_ms=$(awk '/^A wall s/ { printf "%.0f\n", $5 * 1000 }' <<< "$out")
     else
         local runs=() t0 t1
         for _ in 1 2 3 4 5 6 7; do
             t0=$(date +%s%N); "$@" >/dev/null 2>&1; t1=$(date +%s%N)
             runs+=($(( (t1 - t0) / 1000000 )))
         done
-        printf '%s\n' "${runs[@]}" | sort -n | sed -n 4p
+        wall_ms=$(printf '%s\n' "${runs[@]}" | sort -n | sed -n 4p)
+        cpu_note=""
     fi
 }
 
-title_ms=$(median_ms "$quorvel" "${common[@]}" --frames 1)
-stage_ms=$(median_ms "$quorvel" "${common[@]}" --free "$stage" --frames "$first_play")
+median_ms "$quorvel" "${common[@]}" --frames 1
+title_ms=$wall_ms; title_note=$cpu_note
+median_ms "$quorvel" "${common[@]}" --free "$stage" --frames "$first_play"
+stage_ms=$wall_ms; stage_note=$cpu_note
 
 status=0
 report() {
     local verdict=ok
     if [[ -z "$2" || "$2" -ge $limit_ms ]]; then verdict="OVER ${limit_ms} ms"; status=1; fi
-    printf '%-44s %6s ms  %s\n' "$1" "${2:-?}" "$verdict"
+    printf '%-44s %6s ms  %-30s %s\n' "$1" "${2:-?}" "$3" "$verdict"
 }
 echo "load and start, headless, median wall time ($(uptime | sed 's/.*load average/load average/'))"
-report "process start -> first title frame" "$title_ms"
-report "process start -> first play frame ($first_play)" "$stage_ms"
+report "process start -> first title frame" "$title_ms" "$title_note"
+report "process start -> first play frame ($first_play)" "$stage_ms" "$stage_note"
 exit $status
