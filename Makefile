@@ -25,6 +25,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/quorvel_bench $(ARGS)
+	bench/load_start.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stage/anim/effects.h"
+#include "stage/combat/box_grid.h"
 
 class cStageWorld;
 class cChara;
@@ -22,6 +23,15 @@ struct cContactScratch {
     std::vector<cChara*> avGroups[8];      // the group lists as the check began
     std::vector<cEntry> avShotBoxes[8];    // characters by group with their shot boxes
     int anCancellable[8] = {};             // cancellable shots per shot group
+    // Grids over the body boxes of avGroups, over avShotBoxes and over the
+    // shot groups' boxes, so that groups far apart cost nothing and a
+    // character is tested only against the others near it.
+    cBoxGrid aBodyGrids[8];
+    bool abBodyGridReady[8] = {};
+    cBoxGrid aShotBoxGrids[8];
+    cBoxGrid aShotGrids[8];
+    bool abShotGridReady[8] = {};
+    std::vector<uint32_t> vNear;           // the answer of the last grid query
 
     // Room for `charas` characters in every group.
     void Reserve(size_t charas) {
