@@ -103,7 +103,9 @@ TEST_F(FuzzCasesPlay, EveryKeptStageAndReplayInputPlaysWithoutAnError) {
                                            ? PlayStageInput(project_, bytes.data(), bytes.size(), kFrames)
                                            : PlayReplayInput(project_, bytes.data(), bytes.size(), kFrames);
             EXPECT_FALSE(play.fatal) << file.path() << " after " << play.frames << " frames: " << play.fatalText;
-            if (play.loaded) EXPECT_GT(play.setUps, 0) << file.path();
+            if (play.loaded) {
+                EXPECT_GT(play.setUps, 0) << file.path();
+            }
             ++replayed;
         }
     }
