@@ -12,8 +12,15 @@
 // The first error ends the program; leaks are reported at exit and fail it.
 QUORVEL_SANITIZER_HOOK const char* __asan_default_options() {
     return "exitcode=86:halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:"
-           "check_initialization_order=1:strict_init_order=1";
+           "check_initialization_order=1:strict_init_order=1:print_suppressions=0";
 }
+
+// Leaks that are not ours. fontconfig (2.14) loses blocks while it parses
+// its configuration files inside FcInit; the library is built without frame
+// pointers, so the report's stack ends inside it and only its name can
+// match. Our one use of fontconfig (MatchFamily, src/gfx/font_face.cpp)
+// destroys the patterns it gets.
+QUORVEL_SANITIZER_HOOK const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 // The build already makes every UndefinedBehaviorSanitizer check fatal
 // (-fno-sanitize-recover=all); the stack tells where.
