@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 
 #include "data/data_file.h"
 #include "data/round_trip.h"
@@ -27,8 +28,15 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+// The nothrow form too (std::stable_sort's buffer uses it): every allocation
+// of this executable then comes from malloc and goes back to free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (g_countAllocations.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,7 +80,10 @@ struct cNudge {
     }
     template <class T>
     void Nudge(T& v) {
-        if constexpr (std::is_arithmetic_v<T>) {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            // Wraps at the largest value instead of overflowing.
+            if (seen++ == target) v = static_cast<T>(static_cast<std::make_unsigned_t<T>>(v) + 1u);
+        } else if constexpr (std::is_arithmetic_v<T>) {
             if (seen++ == target) v = static_cast<T>(v + 1);
         } else if constexpr (std::is_array_v<T>) {
             for (auto& e : v) Nudge(e);
