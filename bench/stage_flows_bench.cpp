@@ -17,6 +17,7 @@
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "stage/world/stage_world.h"
+#include "bench_stage_world.h"
 
 long long BenchAllocationCount();
 
@@ -112,24 +113,10 @@ cStageData FlowStage() {
     return s;
 }
 
-struct cFlowsWorld {
-    cDatabase db;
-    cSystemData system;
-    cPlayData play;
-    cCommonPaletteData common;
-    cStageData pristine = FlowStage();
-    cStageData working = pristine;
-    std::unique_ptr<cStageWorld> world;
+struct cFlowsWorld : cBenchStageWorld {
     long frame = 0;
 
-    cFlowsWorld() {
-        play.NewGame(3, false);
-        cStageContext ctx{&db, &system, &play, &working, &pristine, &common, nullptr};
-        world = std::make_unique<cStageWorld>(ctx);
-        cSetStageOptions o;
-        o.seed = 1;
-        world->SetStage(o);
-    }
+    cFlowsWorld() : cBenchStageWorld(FlowStage()) {}
     void Frame() {
         // Button 1 goes down for half a second every two seconds.
         const uint16_t button = (frame % 120) < 30 ? 1 : 0;

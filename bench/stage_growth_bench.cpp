@@ -30,6 +30,7 @@
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "stage/world/stage_world.h"
+#include "bench_stage_world.h"
 
 namespace {
 
@@ -40,16 +41,9 @@ constexpr int kFloorRow = kHeight - 1;
 
 enum ePaletteEntry { HERO = 1, WALKER, SHOOTER, FLYER, PLATFORM, PALETTE_ENTRIES };
 
-cCommandData Command(int kind, int tenths) {
-    cCommandData c;
-    c.m_nKind = static_cast<uint8_t>(kind);
-    c.m_nWaitBase = static_cast<int16_t>(tenths);
-    return c;
-}
-
 // Two shots that fly for a second and a half, stop at blocks and hurt.
 cCommandData Pair() {
-    cCommandData c = Command(CMD_SHOT, 0);
+    cCommandData c = TimedCommand(CMD_SHOT, 0);
     cEdShot e;
     e.m_nCount = 2;
     e.m_nFormation = 4;
@@ -95,7 +89,7 @@ cStageData GrowthStage(int charas, int hitLevel) {
     walker.m_nPower = 1;
     cCharaData& shooter = s.m_palette.vCharas[SHOOTER] = walker;
     cFlowData fire;
-    fire.m_vCommands = {Pair(), Command(CMD_WAIT, 20)};
+    fire.m_vCommands = {Pair(), TimedCommand(CMD_WAIT, 20)};
     shooter.m_vFlows = {fire};
     cCharaData& flyer = s.m_palette.vCharas[FLYER] = Palette(17);
     flyer.m_nFlying = 2;
@@ -153,24 +147,10 @@ cStageData GrowthStage(int charas, int hitLevel) {
     return s;
 }
 
-struct cGrowthWorld {
-    cDatabase db;
-    cSystemData system;
-    cPlayData play;
-    cCommonPaletteData common;
-    cStageData pristine;
-    cStageData working;
-    std::unique_ptr<cStageWorld> world;
+struct cGrowthWorld : cBenchStageWorld {
     long frame = 0;
 
-    cGrowthWorld(int charas, int hitLevel) : pristine(GrowthStage(charas, hitLevel)), working(pristine) {
-        play.NewGame(3, false);
-        cStageContext ctx{&db, &system, &play, &working, &pristine, &common, nullptr};
-        world = std::make_unique<cStageWorld>(ctx);
-        cSetStageOptions o;
-        o.seed = 1;
-        world->SetStage(o);
-    }
+    cGrowthWorld(int charas, int hitLevel) : cBenchStageWorld(GrowthStage(charas, hitLevel)) {}
     void Frame() {
         // What the flows would do: walkers walk and turn every second at
         // three speeds, flyers drift, platforms go the other way.

@@ -18,6 +18,7 @@
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "stage/world/stage_world.h"
+#include "bench_stage_world.h"
 
 long long BenchAllocationCount();
 
@@ -25,16 +26,9 @@ namespace {
 
 constexpr int kWidth = 120, kHeight = 40, kCharas = 200;
 
-cCommandData Command(int kind, int tenths) {
-    cCommandData c;
-    c.m_nKind = static_cast<uint8_t>(kind);
-    c.m_nWaitBase = static_cast<int16_t>(tenths);
-    return c;
-}
-
 // A burst of four shots that pierce, pass through blocks and live 5 s.
 cCommandData Burst() {
-    cCommandData c = Command(CMD_SHOT, 0);
+    cCommandData c = TimedCommand(CMD_SHOT, 0);
     cEdShot e;
     e.m_nCount = 4;
     e.m_nFormation = 4;
@@ -76,7 +70,7 @@ cStageData ShotStage(int shotCheckLevel) {
     shooter.m_nMaxHP = 999999;
     shooter.m_nFlying = 1;
     cFlowData fire;
-    fire.m_vCommands = {Burst(), Command(CMD_WAIT, 20)};
+    fire.m_vCommands = {Burst(), TimedCommand(CMD_WAIT, 20)};
     shooter.m_vFlows = {fire};
     for (int x = 0; x < kWidth; ++x) {
         cBlockData b = s.m_palette.vBlocks[1];
@@ -99,23 +93,9 @@ cStageData ShotStage(int shotCheckLevel) {
     return s;
 }
 
-struct cShotsWorld {
-    cDatabase db;
-    cSystemData system;
-    cPlayData play;
-    cCommonPaletteData common;
-    cStageData pristine;
-    cStageData working;
-    std::unique_ptr<cStageWorld> world;
+struct cShotsWorld : cBenchStageWorld {
 
-    explicit cShotsWorld(int shotCheckLevel) : pristine(ShotStage(shotCheckLevel)), working(pristine) {
-        play.NewGame(3, false);
-        cStageContext ctx{&db, &system, &play, &working, &pristine, &common, nullptr};
-        world = std::make_unique<cStageWorld>(ctx);
-        cSetStageOptions o;
-        o.seed = 1;
-        world->SetStage(o);
-    }
+    explicit cShotsWorld(int shotCheckLevel) : cBenchStageWorld(ShotStage(shotCheckLevel)) {}
     void Frame() {
         world->StageFrame(cStageInput{});
         world->Requests().Clear();

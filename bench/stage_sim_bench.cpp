@@ -13,6 +13,7 @@
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "stage/world/stage_world.h"
+#include "bench_stage_world.h"
 
 namespace {
 
@@ -72,24 +73,10 @@ cStageData StressStage() {
     return s;
 }
 
-struct cStressWorld {
-    cDatabase db;
-    cSystemData system;
-    cPlayData play;
-    cCommonPaletteData common;
-    cStageData pristine = StressStage();
-    cStageData working = pristine;
-    std::unique_ptr<cStageWorld> world;
+struct cStressWorld : cBenchStageWorld {
     long frame = 0;
 
-    cStressWorld() {
-        play.NewGame(3, false);
-        cStageContext ctx{&db, &system, &play, &working, &pristine, &common, nullptr};
-        world = std::make_unique<cStageWorld>(ctx);
-        cSetStageOptions o;
-        o.seed = 1;
-        world->SetStage(o);
-    }
+    cStressWorld() : cBenchStageWorld(StressStage()) {}
     void Frame() {
         // What the flows would do: every character walks, turning every
         // second; block characters drift the other way.

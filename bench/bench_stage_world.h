@@ -1,0 +1,40 @@
+// A stage world for the simulation benchmarks: the project records it reads
+// (empty database and system data, a new game's play record), the stage as
+// given, set up with seed 1. Each benchmark adds how its frames are played.
+#pragma once
+
+#include <memory>
+
+#include "data/database.h"
+#include "data/stage/common_palette_data.h"
+#include "data/stage/stage_data.h"
+#include "data/system_data.h"
+#include "data/user/play_data.h"
+#include "stage/world/stage_world.h"
+
+struct cBenchStageWorld {
+    cDatabase db;
+    cSystemData system;
+    cPlayData play;
+    cCommonPaletteData common;
+    cStageData pristine;
+    cStageData working;
+    std::unique_ptr<cStageWorld> world;
+
+    explicit cBenchStageWorld(cStageData stage) : pristine(std::move(stage)), working(pristine) {
+        play.NewGame(3, false);
+        cStageContext ctx{&db, &system, &play, &working, &pristine, &common, nullptr};
+        world = std::make_unique<cStageWorld>(ctx);
+        cSetStageOptions o;
+        o.seed = 1;
+        world->SetStage(o);
+    }
+};
+
+// A command of `kind` that lasts `tenths` tenths of a second.
+inline cCommandData TimedCommand(int kind, int tenths) {
+    cCommandData c;
+    c.m_nKind = static_cast<uint8_t>(kind);
+    c.m_nWaitBase = static_cast<int16_t>(tenths);
+    return c;
+}
