@@ -35,4 +35,12 @@ check "after frame 600 the stage plays (scene 4, state 2)" "grep -q '^frame 600 
 check "the hero and the placed characters are listed" \
   "grep -q '^hero hero charas [1-9][0-9]* vars 255$' '$game/fields'"
 check "the state after frame 5 is the fade-in" "grep -q '^early 5 4 0$' '$game/fields'"
+
+# A frame inside a wait has its state file too: walking right in free play,
+# the hero meets Elder Moss, whose greeting holds the game until Z.
+echo '100-400 Right' > "$game/walk.txt"
+"$bin" --headless --frames 400 --input "$game/walk.txt" --state 300:"$game/wait.json" --game "$game" \
+  --free "$stage" >/dev/null 2>&1
+check "a state file is written for a frame inside a message's wait" \
+  "python3 -c \"import json,sys; d=json.load(open(sys.argv[1])); sys.exit(not (d['frame'] == 300 and 0 < d['play_frames'] < 100 and any(m['text'].startswith('長老モス') for m in d['presentation']['display'])))\" '$game/wait.json'"
 finish

@@ -68,10 +68,10 @@ void FrameDrawFps(cRuntime& rt, int showFps, int framesPerSecond, int averageMs)
 }
 
 void FramePresent(cRuntime& rt) {
-    if (!FrameEnsureDrawingLayer(rt)) return;
     // A lost device: the software device resets at once, on the game thread;
     // nothing has to wait for the main thread.
-    if (!DDPresent()) DDRestoreSurface();
+    if (FrameEnsureDrawingLayer(rt) && !DDPresent()) DDRestoreSurface();
+    rt.Scenes().FramePresented();
 }
 
 void SceneInputPrologue(cRuntime& rt, int oneShotMask) {

@@ -45,8 +45,11 @@ int cSceneManager::Frame() {
         FrameDrawFps(m_Runtime, showFps, m_nMeasuredFps, m_ring.Average());
     }
     FramePresent(m_Runtime);
-    if (m_fnObserver) m_fnObserver(h.FrameNumber());
     return 1;
+}
+
+void cSceneManager::FramePresented() {
+    if (m_fnObserver) m_fnObserver(host::Get().FrameNumber());
 }
 
 void cSceneManager::Switch(int n) {

@@ -24,9 +24,11 @@ public:
     // A loop nested in a scene (the stage's wait loop) paces its frames on
     // the same timer, so the game keeps its speed across it.
     void PaceNestedFrame() { Pace(); }
-    // Called after every frame with the frame's number (the state files of
-    // a headless run are written there).
+    // Called after every presented frame with the frame's number, also the
+    // frames of a loop nested in a scene (the state files of a headless run
+    // are written there, so a frame inside a wait has its state too).
     void SetFrameObserver(std::function<void(long frame)> observer) { m_fnObserver = std::move(observer); }
+    void FramePresented();
     // Makes sure scene `n` exists and deletes every other scene.
     void Switch(int n);
     void DestroyAll();
