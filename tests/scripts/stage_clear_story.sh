@@ -8,6 +8,10 @@
 # returns, and its menu saves into the first slot: the save holds the
 # stage's flag, its best score and the total score.
 #
+# The clear opens the way on: back on the map the hero walks up through the
+# forest gate, which stops a new game's hero, to Whispering Forest and starts
+# it; a second run continues the save and does the same.
+#
 # The keys are timed to the frame: a change to how the stage plays (its
 # data, the physics, the flows) may need new jump frames.
 . "$(dirname "$0")/../support/script_common.sh"
@@ -24,9 +28,15 @@ w=56
   for k in '1800 Z' '1880 X' '1940 Z' '1960 Z' '1970 Up' '1976 Z' '1990 X'; do
     echo "$((${k% *} + w)) ${k#* }"
   done
+  # Back to the map; ten steps up to the forest, whose confirmation opens
+  # by itself; "ステージに挑む".
+  echo "$((2044 + w)) X"
+  for i in $(seq 0 9); do echo "$((2104 + w + 16 * i)) Up"; done
+  echo "$((2304 + w)) Z"
 } > "$game/keys.txt"
-"$bin" --headless --trace --frames $((2060 + w)) --input "$game/keys.txt" --state $((1725 + w)):"$game/clear.json" \
-  --state $((2050 + w)):"$game/after.json" --game "$game" >/dev/null 2>"$game/err"
+"$bin" --headless --trace --frames $((2540 + w)) --input "$game/keys.txt" --state $((1725 + w)):"$game/clear.json" \
+  --state $((2050 + w)):"$game/after.json" --state $((2530 + w)):"$game/forest.json" --game "$game" \
+  >/dev/null 2>"$game/err"
 check "the run ends cleanly" "[ $? -eq 0 ]"
 
 json() { python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print($2)" "$1"; }
@@ -44,4 +54,26 @@ check "the save holds the stage's flag" "[ \"\$(json '$game/save.json' 'd[\"reco
 check "the save holds the stage's best score" \
   "[ \"\$(json '$game/save.json' '[b[\"nScore\"] for b in d[\"record\"][\"bestScores\"] if b[\"strStageKey\"].endswith(\"meadow.\")]')\" = '[$score]' ]"
 check "the save holds the total score" "[ \"\$(json '$game/save.json' 'd[\"record\"][\"nTotalScore\"]')\" = '$score' ]"
+
+# Where the stage and the map stand: scene, stage key, cell.
+place() { json "$1" 'd["scene"], d["play"]["stage_key"], d["play"]["map_x"], d["play"]["map_y"]'; }
+check "after the clear the hero passed the forest gate and Whispering Forest started (got $(place "$game/forest.json"))" \
+  "[ \"\$(place '$game/forest.json')\" = '4 data\\stg4\\forest. 11 15' ]"
+
+# The save continued ("つづきから", the first row): the hero stands on stage 1
+# and walks up the same way into the forest.
+{ printf '40 Down\n44 Z\n58 Z\n'; for i in $(seq 0 9); do echo "$((200 + 16 * i)) Up"; done; echo '400 Z'; } \
+  > "$game/keys2.txt"
+"$bin" --headless --frames 640 --input "$game/keys2.txt" --state 630:"$game/continued.json" --game "$game" \
+  >/dev/null 2>&1
+check "the continued save opens the gate too: Whispering Forest started (got $(place "$game/continued.json"))" \
+  "[ \"\$(place '$game/continued.json')\" = '4 data\\stg4\\forest. 11 15' ]"
+
+# A new game's hero, the same steps up from stage 1: the closed gate stops him.
+rm -rf "$game/user_data"
+{ printf '40 Z\n80 Right\n96 Right\n112 Right\n128 Right\n170 X\n'; for i in $(seq 0 9); do echo "$((220 + 16 * i)) Up"; done; } \
+  > "$game/keys3.txt"
+"$bin" --headless --frames 450 --input "$game/keys3.txt" --state 440:"$game/closed.json" --game "$game" >/dev/null 2>&1
+check "before any clear the forest gate stops the hero below it (got $(place "$game/closed.json"))" \
+  "[ \"\$(json '$game/closed.json' 'd[\"scene\"], d[\"play\"][\"map_x\"], d[\"play\"][\"map_y\"]')\" = '1 11 21' ]"
 finish

@@ -1,31 +1,9 @@
 #include "stage/inspect/presentation_json.h"
 
-#include <cstdio>
-
 #include "stage/world/stage_world.h"
-#include "text/sjis_text.h"
+#include "text/json_string.h"
 
 namespace {
-
-void Quoted(std::string& s, const std::string& sjis) {
-    s += '"';
-    for (char ch : SjisToUtf8(sjis)) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            s += '\\';
-            s += ch;
-        } else if (c == '\n') {
-            s += "\\n";
-        } else if (c < 0x20) {
-            char b[8];
-            std::snprintf(b, sizeof b, "\\u%04x", c);
-            s += b;
-        } else {
-            s += ch;
-        }
-    }
-    s += '"';
-}
 
 void Int(std::string& s, const char* key, long long v, bool comma = true) {
     if (comma) s += ',';
@@ -53,7 +31,7 @@ std::string PresentationJson(const cStageWorld& w) {
         Int(s, "serial", m.nSerial, false);
         Int(s, "type", m.nType);
         s += ",\"text\":";
-        Quoted(s, m.strText);
+        AppendJsonString(s, m.strText);
         Int(s, "x", m.nScreenX);
         Int(s, "y", m.nScreenY);
         Int(s, "w", m.nWidth);
