@@ -16,8 +16,15 @@ fixtures="$support/../fixtures/replays"
 must() { check "$1" "$2"; eval "$2"; }
 json() { python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print($2)" "$1"; }
 
+# A third argument names the one stage to check (the test suite runs each
+# stage as a test of its own); without it every stage is checked.
+only="${3:-}"
+only_found=0
+
 # stage  score at the clear  lives at the clear
 while read -r name score lives; do
+  [ -z "$only" ] || [ "$name" = "$only" ] || continue
+  only_found=1
   file="$fixtures/${name}_clear.rpl4_576"
   must "$name: the fixture is there" "[ -f '$file' ]" || continue
   mkdir -p "$game/user_data/rpl4"
@@ -56,4 +63,5 @@ meadow 220 4
 garden 1610 4
 ice 30 4
 EOF
+[ -z "$only" ] || check "$only: the stage has a row of expected values here" "[ $only_found = 1 ]"
 finish
