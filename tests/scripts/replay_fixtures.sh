@@ -62,6 +62,9 @@ done <<'EOF'
 meadow 220 4
 garden 1610 4
 ice 30 4
+forest 130 4
+cave-1 150 4
+cave-2 0 4
 EOF
 [ -z "$only" ] || check "$only: the stage has a row of expected values here" "[ $only_found = 1 ]"
 finish

@@ -25,5 +25,8 @@ while read -r name frame; do
     "[ '$got' = '4 $((start - 1)) True' ]"
 done <<'TABLE'
 meadow 700
+forest 2100
+cave-1 900
+cave-2 1450
 TABLE
 finish

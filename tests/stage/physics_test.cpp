@@ -1,5 +1,6 @@
 // Movement physics: constants per level, jumps, walls, lethal blocks,
-// crushing between block characters, and walkers leaving the ground.
+// crushing between block characters, walkers leaving the ground, and jumps
+// after a head bump.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -165,4 +166,26 @@ TEST(StagePhysics, AWalkerLandsOnABlockCharacterAndRidesIt) {
     }
     EXPECT_NEAR(rider.m_dX - platform.m_dX, dx, 1e-9);
     EXPECT_TRUE(platform.m_triggers.Fired(TRIGGER_RIDDEN));
+}
+
+TEST(StagePhysics, TheHeroJumpsAgainAfterBumpingHisHead) {
+    // A low ceiling a block above the hero's head: a 4 hbl jump bumps it.
+    cTestStage t(30, 15, 11);
+    t.Hero(2, 13).Row(14, 0, 29).Row(11, 0, 5);
+    cWorldHarness h(t.stage);
+    ASSERT_TRUE(h.Start());
+    cHero& hero = h.Hero();
+    h.Frames(5);
+    for (int jump = 0; jump < 3; ++jump) {
+        SCOPED_TRACE(jump);
+        ASSERT_EQ(h.W().StartJump(hero, 4), 1);
+        bool bumped = false;
+        for (int i = 0; i < 60; ++i) {
+            h.Frames(1);
+            bumped = bumped || hero.m_bHitU;
+        }
+        EXPECT_TRUE(bumped);
+        EXPECT_FALSE(hero.m_bAirborne);
+        EXPECT_FALSE(hero.m_bHeadBump);
+    }
 }
