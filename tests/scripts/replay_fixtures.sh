@@ -55,5 +55,6 @@ done <<'EOF'
 meadow 220 4
 garden 1610 4
 ice 30 4
+volcano 460 4
 EOF
 finish
