@@ -56,5 +56,6 @@ meadow 220 4
 garden 1610 4
 ice 30 4
 volcano 460 4
+castle-1 1300 4
 EOF
 finish

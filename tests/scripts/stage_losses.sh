@@ -26,5 +26,6 @@ while read -r name frame; do
 done <<'TABLE'
 meadow 700
 volcano 480
+castle-1 700
 TABLE
 finish
