@@ -65,6 +65,8 @@ ice 30 4
 forest 130 4
 cave-1 150 4
 cave-2 0 4
+volcano 460 4
+castle-1 1300 4
 EOF
 [ -z "$only" ] || check "$only: the stage has a row of expected values here" "[ $only_found = 1 ]"
 finish

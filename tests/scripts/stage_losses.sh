@@ -28,5 +28,7 @@ meadow 700
 forest 2100
 cave-1 900
 cave-2 1450
+volcano 480
+castle-1 700
 TABLE
 finish
