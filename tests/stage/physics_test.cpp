@@ -166,3 +166,24 @@ TEST(StagePhysics, AWalkerLandsOnABlockCharacterAndRidesIt) {
     EXPECT_NEAR(rider.m_dX - platform.m_dX, dx, 1e-9);
     EXPECT_TRUE(platform.m_triggers.Fired(TRIGGER_RIDDEN));
 }
+
+TEST(StagePhysics, TheHeroJumpsAgainAfterBumpingItsHeadOnACeiling) {
+    // A low ceiling two cells above the hero's head: a jump of 4 hbl hits it.
+    cTestStage t = OpenStage(10);
+    t.Block(1, 11);
+    cWorldHarness h(t.stage);
+    ASSERT_TRUE(h.Start());
+    cHero& hero = h.Hero();
+    h.Frames(10);
+    ASSERT_EQ(h.W().StartJump(hero, 4), 1);
+    bool bumped = false;
+    for (int i = 0; i < 20; ++i) {
+        h.Frames(1);
+        bumped = bumped || hero.m_bHeadBump;
+    }
+    ASSERT_TRUE(bumped);
+    h.Frames(40);
+    ASSERT_FALSE(hero.m_bJumping);
+    EXPECT_FALSE(hero.m_bHeadBump);
+    EXPECT_EQ(h.W().StartJump(hero, 4), 1);
+}

@@ -91,7 +91,7 @@ bool WalkingAgainst(cStageWorld& w, cChara& c, cStageChara& p, bool wasRiding) {
             c.m_bHitD = 1;
             c.m_dVY = 0.0;
             c.m_nAir = 0;
-            c.m_bJumping = c.m_bRising = c.m_bAirborne = 0;
+            c.m_bJumping = c.m_bRising = c.m_bAirborne = c.m_bHeadBump = 0;
             FireTrigger(w, c, TRIGGER_BLOCK_CHARA, p.m_nSerial);
             if (newRide) {
                 if (c.IsHero()) FireTrigger(w, p, TRIGGER_RIDDEN_BY_HERO, c.m_nSerial);

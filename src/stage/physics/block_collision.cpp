@@ -117,8 +117,9 @@ void Land(cStageWorld& w, cChara& c, int cell) {
     c.m_bHitD = 1;
     c.m_dVY = c.m_dAY = 0.0;
     c.m_nAir = 0;
-    c.m_bAirborne = c.m_bJumping = c.m_bRising = c.m_bKnockedBack = 0;
-    if (c.m_bComputer) c.m_bHeadBump = 0;
+    // The head bump belongs to the jump that made it: landing ends it for the
+    // hero too, or one bump against a ceiling would refuse every later jump.
+    c.m_bAirborne = c.m_bJumping = c.m_bRising = c.m_bKnockedBack = c.m_bHeadBump = 0;
     c.m_dY -= FloorMod(c.m_dBottom, 32.0) + 1.0;
     c.UpdateEdgesY();
     FireTrigger(w, c, TRIGGER_BLOCK, cell);
