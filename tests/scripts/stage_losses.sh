@@ -25,5 +25,6 @@ while read -r name frame; do
     "[ '$got' = '4 $((start - 1)) True' ]"
 done <<'TABLE'
 meadow 700
+c01-1 1800
 TABLE
 finish
