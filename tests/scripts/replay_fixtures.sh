@@ -55,5 +55,7 @@ done <<'EOF'
 meadow 220 4
 garden 1610 4
 ice 30 4
+c01-1 1260 4
+c02-1 40 4
 EOF
 finish
