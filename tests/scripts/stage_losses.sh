@@ -26,5 +26,6 @@ while read -r name frame; do
 done <<'TABLE'
 meadow 700
 c01-1 1800
+c02-1 360
 TABLE
 finish
