@@ -67,6 +67,8 @@ cave-1 150 4
 cave-2 0 4
 volcano 460 4
 castle-1 1300 4
+c01-1 1260 4
+c02-1 40 4
 EOF
 [ -z "$only" ] || check "$only: the stage has a row of expected values here" "[ $only_found = 1 ]"
 finish

@@ -30,5 +30,7 @@ cave-1 900
 cave-2 1450
 volcano 480
 castle-1 700
+c01-1 1800
+c02-1 360
 TABLE
 finish
