@@ -25,5 +25,7 @@ while read -r name frame; do
     "[ '$got' = '4 $((start - 1)) True' ]"
 done <<'TABLE'
 meadow 700
+castle-2 1400
+c03-1 1300
 TABLE
 finish
