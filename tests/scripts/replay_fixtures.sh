@@ -16,8 +16,10 @@ fixtures="$support/../fixtures/replays"
 must() { check "$1" "$2"; eval "$2"; }
 json() { python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print($2)" "$1"; }
 
-# stage  score at the clear  lives at the clear
-while read -r name score lives; do
+# stage  score at the clear  lives at the clear  [margin: host frames beyond the
+# recording's play frames for the waits, the result screen and the second loop's
+# start; 450 when not given]
+while read -r name score lives margin; do
   file="$fixtures/${name}_clear.rpl4_576"
   must "$name: the fixture is there" "[ -f '$file' ]" || continue
   mkdir -p "$game/user_data/rpl4"
@@ -27,7 +29,7 @@ while read -r name score lives; do
   frames=$(python3 "$compare" frames "$game/$name.json")
   # The stage's start, the waits for the viewer's key, the result screen and
   # the start of the second loop all fit in the margin.
-  limit=$((frames + 450))
+  limit=$((frames + ${margin:-450}))
   # A message that waits for the key waits for the viewer's: Z now and then
   # (it also ends the result screen; the recording alone moves the hero).
   for f in $(seq 100 12 $limit); do echo "$f Z"; done > "$game/viewer.txt"
@@ -55,5 +57,6 @@ done <<'EOF'
 meadow 220 4
 garden 1610 4
 ice 30 4
+castle-2 8000 5 700
 EOF
 finish
