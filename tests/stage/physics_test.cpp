@@ -1,4 +1,4 @@
-// Movement physics: constants per level, jumps, walls, lethal blocks,
+// Movement physics: constants per level, jumps and head bumps, walls, lethal blocks,
 // crushing between block characters, and walkers leaving the ground.
 #include <gtest/gtest.h>
 
@@ -68,6 +68,28 @@ TEST(StagePhysics, AFourHblJumpRisesSixtyFourDots) {
         top = std::min(top, c.m_dY);
     }
     EXPECT_NEAR(startY - top, 64.0, 0.5);
+}
+
+// A bump against a low ceiling ends with the landing: the hero can jump
+// again, and bump and land again.
+TEST(StagePhysics, TheHeroJumpsAgainAfterBumpingHisHead) {
+    cTestStage t(30, 15, 11);
+    t.Row(14, 0, 29).Row(11, 0, 9).Hero(2, 13);
+    cWorldHarness h(t.stage);
+    ASSERT_TRUE(h.Start());
+    cHero& hero = h.Hero();
+    h.Frames(5);
+    for (int jump = 0; jump < 2; ++jump) {
+        ASSERT_EQ(h.W().StartJump(hero, 4), 1) << "jump " << jump;
+        bool bumped = false;
+        for (int i = 0; i < 40; ++i) {
+            h.Frames(1);
+            bumped = bumped || hero.m_bHeadBump != 0;
+        }
+        EXPECT_TRUE(bumped) << "jump " << jump;
+        EXPECT_EQ(hero.m_nAir, 0) << "jump " << jump;
+        EXPECT_EQ(hero.m_bHeadBump, 0) << "jump " << jump;
+    }
 }
 
 TEST(StagePhysics, AWallStopsTheRightEdgeOneDotBeforeTheBlock) {

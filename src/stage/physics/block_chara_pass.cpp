@@ -92,6 +92,7 @@ bool WalkingAgainst(cStageWorld& w, cChara& c, cStageChara& p, bool wasRiding) {
             c.m_dVY = 0.0;
             c.m_nAir = 0;
             c.m_bJumping = c.m_bRising = c.m_bAirborne = 0;
+            if (c.IsHero()) c.m_bHeadBump = 0;  // his jump state ends with the landing
             FireTrigger(w, c, TRIGGER_BLOCK_CHARA, p.m_nSerial);
             if (newRide) {
                 if (c.IsHero()) FireTrigger(w, p, TRIGGER_RIDDEN_BY_HERO, c.m_nSerial);

@@ -118,7 +118,9 @@ void Land(cStageWorld& w, cChara& c, int cell) {
     c.m_dVY = c.m_dAY = 0.0;
     c.m_nAir = 0;
     c.m_bAirborne = c.m_bJumping = c.m_bRising = c.m_bKnockedBack = 0;
-    if (c.m_bComputer) c.m_bHeadBump = 0;
+    // The hero's jump state, head bump included, ends when he lands too:
+    // a flag left set would refuse every later jump of the stage.
+    c.m_bHeadBump = 0;
     c.m_dY -= FloorMod(c.m_dBottom, 32.0) + 1.0;
     c.UpdateEdgesY();
     FireTrigger(w, c, TRIGGER_BLOCK, cell);
