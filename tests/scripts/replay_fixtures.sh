@@ -58,5 +58,6 @@ meadow 220 4
 garden 1610 4
 ice 30 4
 castle-2 8000 5 700
+c03-1 5000 5
 EOF
 finish
