@@ -21,8 +21,10 @@ json() { python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print($2)"
 only="${3:-}"
 only_found=0
 
-# stage  score at the clear  lives at the clear
-while read -r name score lives; do
+# stage  score at the clear  lives at the clear  [margin: host frames beyond the
+# recording's play frames for the waits, the result screen and the second loop's
+# start; 450 when not given]
+while read -r name score lives margin; do
   [ -z "$only" ] || [ "$name" = "$only" ] || continue
   only_found=1
   file="$fixtures/${name}_clear.rpl4_576"
@@ -34,7 +36,7 @@ while read -r name score lives; do
   frames=$(python3 "$compare" frames "$game/$name.json")
   # The stage's start, the waits for the viewer's key, the result screen and
   # the start of the second loop all fit in the margin.
-  limit=$((frames + 450))
+  limit=$((frames + ${margin:-450}))
   # A message that waits for the key waits for the viewer's: Z now and then
   # (it also ends the result screen; the recording alone moves the hero).
   for f in $(seq 100 12 $limit); do echo "$f Z"; done > "$game/viewer.txt"
@@ -69,6 +71,8 @@ volcano 460 4
 castle-1 1300 4
 c01-1 1260 4
 c02-1 40 4
+castle-2 8000 5 700
+c03-1 5000 5
 EOF
 [ -z "$only" ] || check "$only: the stage has a row of expected values here" "[ $only_found = 1 ]"
 finish

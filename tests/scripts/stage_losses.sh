@@ -32,5 +32,7 @@ volcano 480
 castle-1 700
 c01-1 1800
 c02-1 360
+castle-2 1400
+c03-1 1300
 TABLE
 finish
