@@ -37,6 +37,8 @@ EOF2
 "$qvdata" build "$game/wm.json" "$game/data/WorldMap.dat" >/dev/null
 stage_json 2 > "$game/pit.json"
 "$qvdata" build "$game/pit.json" "$game/data/stg4/pit.stg4_576" >/dev/null
+# Scene and stage state of a state file ("-" for a scene without a stage).
+at() { python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print(d['scene'], d.get('state', '-'))" "$1"; }
 check "the test stage is built" "[ -f '$game/data/stg4/pit.stg4_576' ]"
 
 # Title: はじめから (40). Map: right twice reaches the stage, whose
@@ -56,9 +58,9 @@ EOF2
 check "the first run ends cleanly" "[ $? -eq 0 ]"
 check "the stage (entered from the map by a name without folder) returned to the map" \
   "grep -q 'Scene 4 -> 1' '$game/EC_Game.txt'"
-check "after the death the continue menu waits (state 5)" "grep -q '\"scene\":4,\"state\":5' '$game/dead.json'"
+check "after the death the continue menu waits (state 5)" "[ \"\$(at '$game/dead.json')\" = '4 5' ]"
 check "the continue menu was drawn" "head -c 8 '$game/continue.png' | grep -q PNG"
-check "back on the map" "grep -q '^{\"frame\":400,\"scene\":1}' '$game/back.json'"
+check "back on the map" "[ \"\$(at '$game/back.json')\" = '1 -' ]"
 
 # The same stage with a solid floor: pause (Space) and quit to the title.
 stage_json 1 > "$game/pit.json"
@@ -76,9 +78,9 @@ EOF2
 "$bin" --headless --trace --frames 400 --input "$game/keys2.txt" --state 250:"$game/play.json" \
   --state 270:"$game/pause.json" --state 400:"$game/title.json" --game "$game" >/dev/null 2>"$game/err2"
 check "the second run ends cleanly" "[ $? -eq 0 ]"
-check "the hero stands and plays (state 2)" "grep -q '\"scene\":4,\"state\":2' '$game/play.json'"
-check "Space opened the pause menu (state 3)" "grep -q '\"scene\":4,\"state\":3' '$game/pause.json'"
+check "the hero stands and plays (state 2)" "[ \"\$(at '$game/play.json')\" = '4 2' ]"
+check "Space opened the pause menu (state 3)" "[ \"\$(at '$game/pause.json')\" = '4 3' ]"
 check "quitting from the pause menu leads to the title" \
-  "grep -q 'Scene 4 -> 0' '$game/EC_Game.txt' && grep -q '^{\"frame\":400,\"scene\":0}' '$game/title.json'"
+  "grep -q 'Scene 4 -> 0' '$game/EC_Game.txt' && [ \"\$(at '$game/title.json')\" = '0 -' ]"
 check "no stage file was reported unreadable" "! grep -q '読み込めません' '$game/err1' '$game/err2' '$game/Report_Game.txt'"
 finish
