@@ -61,7 +61,7 @@ while read -r name score lives margin; do
   check "$name: the second loop plays on with the lives it started with ($start)" \
     "[ \"\$(json '$game/again.json' 'd[\"scene\"], d[\"state\"], d[\"lives\"]')\" = '4 2 $start' ]"
 done <<'EOF'
-meadow 220 4
+meadow 920 4
 garden 1610 4
 ice 30 4
 forest 130 4

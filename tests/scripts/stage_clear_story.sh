@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo's first stage cleared by play in a new story game: the title's
 # "はじめから", four steps right on the world map to Morning Meadow, "ステージに
-# 挑む"; in the stage the hero walks right swinging his sword and jumps over
+# 挑む"; in the stage the hero walks right swinging his sword (which fells the
+# foes on the ground before him) and jumps over
 # the two pits, and stands on the goal's base; Elder Moss's greeting on the
 # way holds the game for three messages, each closed with Z. The state file shows the
 # result screen with the stage's score; the result confirmed, the world map
@@ -21,9 +22,9 @@
 w=56
 {
   printf '40 Z\n80 Right\n96 Right\n112 Right\n128 Right\n160 Up\n164 Z\n'
-  printf '280-%d Right\n310 Z\n330 Z\n350 Z\n%d-%d Z\n%d-%d Z\n' $((1720 + w)) $((580 + w)) $((594 + w)) \
-    $((1314 + w)) $((1328 + w))
-  for f in $(seq 300 25 1700); do echo "$((f + w)) X"; done
+  printf '280-%d Right\n310 Z\n330 Z\n350 Z\n%d-%d Z\n%d-%d Z\n' $((1644 + w)) $((560 + w)) $((574 + w)) \
+    $((1274 + w)) $((1288 + w))
+  for f in $(seq 300 25 1625); do echo "$((f + w)) X"; done
   # The result screen, the map, its menu: セーブ, the first row, "セーブする".
   for k in '1800 Z' '1880 X' '1940 Z' '1960 Z' '1970 Up' '1976 Z' '1990 X'; do
     echo "$((${k% *} + w)) ${k#* }"
