@@ -67,7 +67,7 @@ ice 30 4
 forest 130 4
 cave-1 150 4
 cave-2 0 4
-volcano 460 4
+volcano 1160 4
 castle-1 1300 4
 c01-1 1260 4
 c02-1 40 4
