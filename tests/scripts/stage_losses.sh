@@ -34,5 +34,7 @@ c01-1 1800
 c02-1 360
 castle-2 1400
 c03-1 1300
+ice 900
+garden 5700
 TABLE
 finish
