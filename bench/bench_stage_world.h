@@ -31,6 +31,14 @@ struct cBenchStageWorld {
     }
 };
 
+// Places palette block 1 of `s` at cell (x, y).
+inline void PlaceBlock(cStageData& s, int x, int y) {
+    cBlockData b = s.m_palette.vBlocks[1];
+    b.m_nX = static_cast<uint16_t>(x);
+    b.m_nY = static_cast<uint16_t>(y);
+    s.m_vBlocks.push_back(b);
+}
+
 // A command of `kind` that lasts `tenths` tenths of a second.
 inline cCommandData TimedCommand(int kind, int tenths) {
     cCommandData c;

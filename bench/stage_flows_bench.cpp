@@ -86,18 +86,12 @@ cStageData FlowStage() {
     walker.m_nGraphic = 16;
     walker.m_nActivityRange = 3;
     walker.m_vFlows = WalkerFlows();
-    auto place = [&](int x, int y) {
-        cBlockData b = s.m_palette.vBlocks[1];
-        b.m_nX = static_cast<uint16_t>(x);
-        b.m_nY = static_cast<uint16_t>(y);
-        s.m_vBlocks.push_back(b);
-    };
     for (int x = 0; x < 400; ++x) {
-        place(x, 39);
+        PlaceBlock(s, x, 39);
         if (x % 40 == 0)
-            for (int y = 33; y < 39; ++y) place(x, y);  // walls every 40 blocks
-        if (x % 20 >= 5 && x % 20 < 12) place(x, 30);   // ledges
-        if (x % 50 >= 10 && x % 50 < 30) place(x, 20);
+            for (int y = 33; y < 39; ++y) PlaceBlock(s, x, y);  // walls every 40 blocks
+        if (x % 20 >= 5 && x % 20 < 12) PlaceBlock(s, x, 30);   // ledges
+        if (x % 50 >= 10 && x % 50 < 30) PlaceBlock(s, x, 20);
     }
     cCharaData h = hero;
     h.m_nX = 200;

@@ -98,19 +98,13 @@ cStageData GrowthStage(int charas, int hitLevel) {
     platform.m_bBlockChara = 1;
     platform.m_nFlying = 2;
 
-    auto place = [&](int x, int y) {
-        cBlockData b = s.m_palette.vBlocks[1];
-        b.m_nX = static_cast<uint16_t>(x);
-        b.m_nY = static_cast<uint16_t>(y);
-        s.m_vBlocks.push_back(b);
-    };
     for (int x = 0; x < width; ++x) {
         const int inRoom = x % kRoomBlocks;
-        place(x, kFloorRow);
+        PlaceBlock(s, x, kFloorRow);
         if (inRoom == 0)
-            for (int y = 14; y < kFloorRow; ++y) place(x, y);  // the wall between two rooms
-        if (inRoom >= 5 && inRoom < 12) place(x, 30);       // a ledge
-        if (inRoom >= 22 && inRoom < 34) place(x, 24);      // a higher ledge
+            for (int y = 14; y < kFloorRow; ++y) PlaceBlock(s, x, y);  // the wall between two rooms
+        if (inRoom >= 5 && inRoom < 12) PlaceBlock(s, x, 30);   // a ledge
+        if (inRoom >= 22 && inRoom < 34) PlaceBlock(s, x, 24);  // a higher ledge
     }
     cCharaData h = hero;
     h.m_nX = 2;

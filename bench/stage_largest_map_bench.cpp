@@ -18,6 +18,7 @@
 #include "data/system_data.h"
 #include "data/user/play_data.h"
 #include "stage/world/stage_world.h"
+#include "bench_stage_world.h"
 
 namespace {
 
@@ -35,17 +36,11 @@ cStageData LargestStage(int width, int height) {
     s.m_palette.vCharas[1].m_nGraphic = 1;
     s.m_palette.vCharas[1].m_nGroup = 0;
     s.m_palette.vCharas[2].m_nGraphic = 16;
-    auto place = [&](int x, int y) {
-        cBlockData b = s.m_palette.vBlocks[1];
-        b.m_nX = static_cast<uint16_t>(x);
-        b.m_nY = static_cast<uint16_t>(y);
-        s.m_vBlocks.push_back(b);
-    };
     // A floor along the whole bottom, a ledge every 16 blocks, and a walker
     // on every 8th column of the floor.
     for (int x = 0; x < width; ++x) {
-        place(x, height - 1);
-        if (x % 16 < 6) place(x, height - 6);
+        PlaceBlock(s, x, height - 1);
+        if (x % 16 < 6) PlaceBlock(s, x, height - 6);
     }
     cCharaData hero = s.m_palette.vCharas[1];
     hero.m_nX = 2;

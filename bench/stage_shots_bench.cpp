@@ -72,12 +72,7 @@ cStageData ShotStage(int shotCheckLevel) {
     cFlowData fire;
     fire.m_vCommands = {Burst(), TimedCommand(CMD_WAIT, 20)};
     shooter.m_vFlows = {fire};
-    for (int x = 0; x < kWidth; ++x) {
-        cBlockData b = s.m_palette.vBlocks[1];
-        b.m_nX = static_cast<uint16_t>(x);
-        b.m_nY = kHeight - 1;
-        s.m_vBlocks.push_back(b);
-    }
+    for (int x = 0; x < kWidth; ++x) PlaceBlock(s, x, kHeight - 1);
     cCharaData h = hero;
     h.m_nX = 2;
     h.m_nY = kHeight - 2;
