@@ -52,6 +52,16 @@ run() {
   [ $rc -eq 0 ] || echo "run of $b $* ended with status $rc" >> "$game/statuses"
 }
 
+# same_runs WHAT PREFIX NOTE: the two builds' runs PREFIX-first and
+# PREFIX-second give the same state hashes and the same frames.
+same_runs() {
+  states "$2-first" > "$game/s1"
+  states "$2-second" > "$game/s2"
+  check "$1's state hashes ($3$(wc -l < "$game/s1") lines): $(first_difference "$game/s1" "$game/s2")" \
+    "[ -s '$game/s1' ] && cmp -s '$game/s1' '$game/s2'"
+  check "$1's frames: $(first_difference "$2-first" "$2-second")" "cmp -s '$2-first' '$2-second'"
+}
+
 for file in $(ls "$game/data/stg4" | grep '\.stg4_[0-9][0-9][0-9]$' | sort); do
   name=${file%%.*}
   : > "$game/statuses"
@@ -64,12 +74,7 @@ for file in $(ls "$game/data/stg4" | grep '\.stg4_[0-9][0-9][0-9]$' | sort); do
   check "$name: both builds saved a replay with F1" "[ -s '$game/replay-first' ] && [ -s '$game/replay-second' ]"
   [ -s "$game/replay-first" ] || continue
   check "$name: the same keys save the same replay file in both builds" "cmp -s '$game/replay-first' '$game/replay-second'"
-  states "$game/live-first" > "$game/s1"
-  states "$game/live-second" > "$game/s2"
-  check "$name: the live attempt's state hashes ($(wc -l < "$game/s1") lines): $(first_difference "$game/s1" "$game/s2")" \
-    "[ -s '$game/s1' ] && cmp -s '$game/s1' '$game/s2'"
-  check "$name: the live attempt's frames: $(first_difference "$game/live-first" "$game/live-second")" \
-    "cmp -s '$game/live-first' '$game/live-second'"
+  same_runs "$name: the live attempt" "$game/live" ""
 
   cp "$game/replay-first" "$game/user_data/rpl4/across.rpl4_576"
   "$qvdata" dump "$game/replay-first" > "$game/replay.json"
@@ -82,12 +87,7 @@ for file in $(ls "$game/data/stg4" | grep '\.stg4_[0-9][0-9][0-9]$' | sort); do
     run "${!side}" "$game/play-$side" --frames $((limit + 200)) --input "$game/viewer.txt" \
       --replay user_data/rpl4/across.rpl4_576
   done
-  states "$game/play-first" > "$game/s1"
-  states "$game/play-second" > "$game/s2"
-  check "$name: the replay's state hashes ($frames play frames, $(wc -l < "$game/s1") lines): $(first_difference "$game/s1" "$game/s2")" \
-    "[ -s '$game/s1' ] && cmp -s '$game/s1' '$game/s2'"
-  check "$name: the replay's frames: $(first_difference "$game/play-first" "$game/play-second")" \
-    "cmp -s '$game/play-first' '$game/play-second'"
+  same_runs "$name: the replay" "$game/play" "$frames play frames, "
   check "$name: every run ended normally" "[ ! -s '$game/statuses' ] || { cat '$game/statuses'; false; }"
 done
 finish
