@@ -31,6 +31,27 @@ struct cBenchStageWorld {
     }
 };
 
+// An empty stage of width × height blocks at the given hit-judgement level,
+// scrolling over all of it, with palette block 1 (graphic 1) and
+// `paletteCharas` palette character entries, entry 1 the hero (graphic 1,
+// group 0). Each benchmark adds its characters and blocks.
+inline cStageData BenchStage(int width, int height, int hitLevel, int paletteCharas) {
+    cStageData s;
+    s.m_nWidth = width;
+    s.m_nHeight = height;
+    s.m_nHitLevel = hitLevel;
+    s.m_nScrollHighX = width - 1;
+    s.m_nScrollHighY = height - 1;
+    s.m_palette.vBlocks.resize(2);
+    s.m_palette.vBlocks[1].m_nGraphic = 1;
+    s.m_palette.vCharas.resize(static_cast<size_t>(paletteCharas));
+    cCharaData& hero = s.m_palette.vCharas.at(1);
+    hero.m_bComputer = 0;
+    hero.m_nGraphic = 1;
+    hero.m_nGroup = 0;
+    return s;
+}
+
 // Places palette block 1 of `s` at cell (x, y).
 inline void PlaceBlock(cStageData& s, int x, int y) {
     cBlockData b = s.m_palette.vBlocks[1];

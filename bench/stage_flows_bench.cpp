@@ -69,19 +69,8 @@ std::vector<cFlowData> WalkerFlows() {
 }
 
 cStageData FlowStage() {
-    cStageData s;
-    s.m_nWidth = 400;
-    s.m_nHeight = 40;
-    s.m_nHitLevel = 19;
-    s.m_nScrollHighX = 399;
-    s.m_nScrollHighY = 39;
-    s.m_palette.vBlocks.resize(2);
-    s.m_palette.vBlocks[1].m_nGraphic = 1;
-    s.m_palette.vCharas.resize(3);
-    cCharaData& hero = s.m_palette.vCharas[1];
-    hero.m_bComputer = 0;
-    hero.m_nGraphic = 1;
-    hero.m_nGroup = 0;
+    cStageData s = BenchStage(400, 40, 19, 3);
+    const cCharaData& hero = s.m_palette.vCharas[1];
     cCharaData& walker = s.m_palette.vCharas[2];
     walker.m_nGraphic = 16;
     walker.m_nActivityRange = 3;

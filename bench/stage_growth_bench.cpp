@@ -68,23 +68,12 @@ cCharaData Palette(int graphic) {
 cStageData GrowthStage(int charas, int hitLevel) {
     const int rooms = std::max(1, (charas + kCharasPerRoom - 1) / kCharasPerRoom);
     const int width = rooms * kRoomBlocks;
-    cStageData s;
-    s.m_nWidth = width;
-    s.m_nHeight = kHeight;
-    s.m_nHitLevel = hitLevel;
+    cStageData s = BenchStage(width, kHeight, hitLevel, PALETTE_ENTRIES);
     s.m_bHitOnScreenOnly = 0;
     s.m_nCharaInvincible = 0;
-    s.m_nScrollHighX = width - 1;
-    s.m_nScrollHighY = kHeight - 1;
     for (cStageSubData& rule : s.m_sub)
         for (int32_t& side : rule.m_bSide) side = 0;
-    s.m_palette.vBlocks.resize(2);
-    s.m_palette.vBlocks[1].m_nGraphic = 1;
-    s.m_palette.vCharas.resize(PALETTE_ENTRIES);
-    cCharaData& hero = s.m_palette.vCharas[HERO];
-    hero.m_bComputer = 0;
-    hero.m_nGraphic = 1;
-    hero.m_nGroup = 0;
+    const cCharaData& hero = s.m_palette.vCharas[HERO];
     cCharaData& walker = s.m_palette.vCharas[WALKER] = Palette(16);
     walker.m_nPower = 1;
     cCharaData& shooter = s.m_palette.vCharas[SHOOTER] = walker;

@@ -23,18 +23,7 @@
 namespace {
 
 cStageData LargestStage(int width, int height) {
-    cStageData s;
-    s.m_nWidth = width;
-    s.m_nHeight = height;
-    s.m_nHitLevel = 19;
-    s.m_nScrollHighX = width - 1;
-    s.m_nScrollHighY = height - 1;
-    s.m_palette.vBlocks.resize(2);
-    s.m_palette.vBlocks[1].m_nGraphic = 1;
-    s.m_palette.vCharas.resize(3);
-    s.m_palette.vCharas[1].m_bComputer = 0;
-    s.m_palette.vCharas[1].m_nGraphic = 1;
-    s.m_palette.vCharas[1].m_nGroup = 0;
+    cStageData s = BenchStage(width, height, 19, 3);
     s.m_palette.vCharas[2].m_nGraphic = 16;
     // A floor along the whole bottom, a ledge every 16 blocks, and a walker
     // on every 8th column of the floor.

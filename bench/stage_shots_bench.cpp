@@ -46,24 +46,13 @@ cCommandData Burst() {
 }
 
 cStageData ShotStage(int shotCheckLevel) {
-    cStageData s;
-    s.m_nWidth = kWidth;
-    s.m_nHeight = kHeight;
-    s.m_nHitLevel = 19;
+    cStageData s = BenchStage(kWidth, kHeight, 19, 3);
     s.m_nShotCheckLevel = shotCheckLevel;
     s.m_bHitOnScreenOnly = 0;
     s.m_nCharaInvincible = 0;
-    s.m_nScrollHighX = kWidth - 1;
-    s.m_nScrollHighY = kHeight - 1;
     for (cStageSubData& rule : s.m_sub)
         for (int32_t& side : rule.m_bSide) side = 0;
-    s.m_palette.vBlocks.resize(2);
-    s.m_palette.vBlocks[1].m_nGraphic = 1;
-    s.m_palette.vCharas.resize(3);
-    cCharaData& hero = s.m_palette.vCharas[1];
-    hero.m_bComputer = 0;
-    hero.m_nGraphic = 1;
-    hero.m_nGroup = 0;
+    const cCharaData& hero = s.m_palette.vCharas[1];
     cCharaData& shooter = s.m_palette.vCharas[2];
     shooter.m_nGraphic = 16;
     shooter.m_nActivityRange = 3;
