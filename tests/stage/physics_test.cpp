@@ -170,22 +170,37 @@ TEST(StagePhysics, AWalkerLandsOnABlockCharacterAndRidesIt) {
 
 TEST(StagePhysics, TheHeroJumpsAgainAfterBumpingHisHead) {
     // A low ceiling a block above the hero's head: a 4 hbl jump bumps it.
-    cTestStage t(30, 15, 11);
-    t.Hero(2, 13).Row(14, 0, 29).Row(11, 0, 5);
-    cWorldHarness h(t.stage);
-    ASSERT_TRUE(h.Start());
-    cHero& hero = h.Hero();
-    h.Frames(5);
-    for (int jump = 0; jump < 3; ++jump) {
-        SCOPED_TRACE(jump);
-        ASSERT_EQ(h.W().StartJump(hero, 4), 1);
-        bool bumped = false;
-        for (int i = 0; i < 60; ++i) {
-            h.Frames(1);
-            bumped = bumped || hero.m_bHitU;
+    // He stands on the floor, or on a block character standing on it.
+    struct cCase {
+        const char* ground;
+        bool onPlatform;
+    };
+    for (const cCase& k : {cCase{"the floor", false}, cCase{"a block character", true}}) {
+        SCOPED_TRACE(k.ground);
+        cTestStage t(30, 15, 11);
+        t.Row(14, 0, 29);
+        if (k.onPlatform) {
+            t.Hero(2, 12).Row(10, 0, 5).Chara(2, 13, 3);
+        } else {
+            t.Hero(2, 13).Row(11, 0, 5);
         }
-        EXPECT_TRUE(bumped);
-        EXPECT_FALSE(hero.m_bAirborne);
-        EXPECT_FALSE(hero.m_bHeadBump);
+        cWorldHarness h(t.stage);
+        ASSERT_TRUE(h.Start());
+        cHero& hero = h.Hero();
+        h.Frames(5);
+        ASSERT_EQ(hero.m_bRiding != 0, k.onPlatform);
+        for (int jump = 0; jump < 3; ++jump) {
+            SCOPED_TRACE(jump);
+            ASSERT_EQ(h.W().StartJump(hero, 4), 1);
+            bool bumped = false;
+            for (int i = 0; i < 60; ++i) {
+                h.Frames(1);
+                bumped = bumped || hero.m_bHitU;
+            }
+            EXPECT_TRUE(bumped);
+            EXPECT_FALSE(hero.m_bAirborne);
+            EXPECT_FALSE(hero.m_bHeadBump);
+            EXPECT_EQ(hero.m_bRiding != 0, k.onPlatform);
+        }
     }
 }
